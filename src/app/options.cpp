@@ -1,0 +1,64 @@
+#include "app/options.h"
+
+#include <cstdlib>
+#include <random>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+namespace Kelvane {
+namespace {
+
+constexpr int BAD_USAGE = 2;
+constexpr int MAX_WINDOW_SIDE = 8192;
+
+std::filesystem::path DefaultSaveFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "kelvane";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/kelvane";
+}
+
+void Describe(CLI::App& app, Options& options) {
+    app.set_version_flag("--version", "Kelvane " KELVANE_VERSION);
+    app.add_option("--save-dir", options.saveFolder, "Where the save is kept")->type_name("DIR")->capture_default_str();
+    app.add_option("--content", options.contentFolder, "The designer data")
+        ->check(CLI::ExistingDirectory)
+        ->type_name("");
+    app.add_option_function<std::pair<int, int>>(
+           "--size", [&options](const auto& size) { std::tie(options.width, options.height) = size; },
+           "Size of the window (540x960)")
+        ->delimiter('x')
+        ->check(CLI::Range(1, MAX_WINDOW_SIDE).description(""))
+        ->type_name("WxH");
+    app.add_option("--seed", options.seed, "The same seed and input give the same run")->type_name("N");
+    app.add_option("--frames", options.frames, "Run N frames of 1/60 s as fast as possible, then quit")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""))
+        ->type_name("N");
+    auto* headless = app.add_flag("--headless", options.isHeadless, "No window and no sound");
+    app.add_option("--screenshot", options.screenshot, "Write the last frame as PNG")
+        ->type_name("FILE")
+        ->excludes(headless);
+    app.add_flag("--check-content", options.checksContent, "Load all designer data, report its faults and quit");
+}
+
+}  // namespace
+
+std::variant<Options, int> ParseOptions(int argc, char** argv) {
+    Options options{.saveFolder = DefaultSaveFolder(), .contentFolder = KELVANE_CONTENT_DIR};
+    options.seed = std::random_device()();
+
+    CLI::App app("A one-finger action and gathering game.", "kelvane");
+    Describe(app, options);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& answer) {
+        return app.exit(answer);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "kelvane: {} (see --help)\n", error.what());
+        return BAD_USAGE;
+    }
+    return options;
+}
+
+}  // namespace Kelvane

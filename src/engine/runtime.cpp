@@ -1,0 +1,62 @@
+#include "engine/runtime.h"
+
+#include "engine/content/content.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "engine/device/preferences.h"
+#include "engine/engine_types.h"
+#include "engine/scene/world.h"
+#include "engine/settings.h"
+
+namespace Engine {
+
+Runtime::Runtime(const Options& options) {
+    Random::Seed(options.seed);
+    Preferences::Get().folder = options.saveFolder;
+
+    Content& content = Content::Get();
+    content.roots = options.contentRoots;
+    RegisterEngineTypes(content.types);
+    if (options.registerTypes) options.registerTypes(content.types);
+    World::Get().buildScene = [&content](const std::string& name) { return content.BuildScene(name); };
+    LoadSettings();
+}
+
+Runtime::~Runtime() {
+    World::Get().UnloadAllNow();
+    Preferences::Get().WaitUntilWritten();
+}
+
+Runtime::Teardown::~Teardown() {
+    EndProcessWideState();
+}
+
+void Runtime::RunFrame(double realSeconds) {
+    World& world = World::Get();
+    // What was asked for between two frames counts as asked for at the end of the last one.
+    world.ApplyPendingChanges();
+    const int steps = ProcessWide<Clock>().BeginFrame(realSeconds);
+
+    world.ticker.RunStarts();
+
+    for (int step = 0; step < steps; ++step) {
+        world.ticker.RunFixedUpdates();
+    }
+
+    world.ticker.RunUpdates();
+    world.routines.AdvanceAll();
+
+    world.ApplyPendingChanges();
+    Preferences::Get().ReportFailures();
+}
+
+void Runtime::SetFocus(bool focus) {
+    if (std::exchange(hasFocus, focus) == focus) return;
+    const std::vector<Behaviour*> found = World::Get().FindBehaviours<Behaviour>();
+    for (const Ref<Behaviour>& behaviour : std::vector<Ref<Behaviour>>(found.begin(), found.end())) {
+        if (behaviour && behaviour->IsActiveAndEnabled()) behaviour->OnApplicationFocus(focus);
+        if (behaviour && behaviour->IsActiveAndEnabled()) behaviour->OnApplicationPause(!focus);
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#include "engine/settings.h"
+
+#include "engine/content/content.h"
+#include "engine/content/suggestion.h"
+#include "engine/core/clock.h"
+
+namespace Engine {
+namespace {
+
+/// Once a matrix is given, two layers meet only if one of them lists the other.
+void ReadCollisions(const DataNode& rows, const ReadContext& context) {
+    Layers& layers = ProcessWide<Layers>();
+    layers.meets.fill({});
+    if (!context.ExpectMap(rows)) return;
+    for (const DataNode& row : rows.items) {
+        const auto layer = context.Choose({.location = row.keyLocation, .text = row.key}, "layer", layers.names);
+        LayerMask others;
+        Read(row, others, context);
+        for (int other = 0; layer && other < Layers::MAX_COUNT; ++other) {
+            if (!others.Contains(other)) continue;
+            layers.meets[*layer].bits |= 1u << other;
+            layers.meets[other].bits |= 1u << *layer;
+        }
+    }
+}
+
+void ReadSettings(const DataNode& node) {
+    Fields fields(node, {});
+    fields("startScene", ProcessWide<Settings>().startScene);
+    fields("version", ProcessWide<Settings>().version);
+
+    if (int rate = 0; fields("physicsStepsPerSecond", rate)) {
+        fields.Check(rate > 0, "physicsStepsPerSecond", "must be above 0");
+        ProcessWide<Clock>().fixedDeltaTime = 1.0 / std::max(rate, 1);
+    }
+
+    auto& names = ProcessWide<Layers>().names;
+    fields("layers", names);
+    fields.Check(names.size() <= Layers::MAX_COUNT, "layers", "holds 32 names at most");
+    names.resize(std::min<size_t>(names.size(), Layers::MAX_COUNT));
+    if (const DataNode* collisions = fields.Take("collisions")) ReadCollisions(*collisions, fields.Context());
+    fields.Finish();
+}
+
+/// A colour may be given by the name of one above it.
+void ReadPalette(const DataNode& node) {
+    const ReadContext context;
+    if (!context.ExpectMap(node)) return;
+    for (const DataNode& entry : node.items) {
+        Color color;
+        Read(entry, color, context);
+        Content::Get().palette[entry.key] = color;
+    }
+}
+
+}  // namespace
+
+void LoadSettings() {
+    Content& content = Content::Get();
+    content.palette = {{"white", WHITE}, {"black", BLACK}, {"clear", CLEAR}};
+    if (const DataNode* node = content.ParseIfPresent("settings.yaml")) ReadSettings(*node);
+    if (const DataNode* node = content.ParseIfPresent("palette.yaml")) ReadPalette(*node);
+    content.ThrowIfFaulty();
+}
+
+}  // namespace Engine

@@ -1,0 +1,7 @@
+#include "game/game_types.h"
+
+namespace Kelvane {
+
+void RegisterGameTypes(Engine::TypeRegistry&) {}
+
+}  // namespace Kelvane
