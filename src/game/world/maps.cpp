@@ -1,0 +1,31 @@
+#include "game/world/maps.h"
+
+#include "engine/content/fields.h"
+
+namespace Kelvane {
+
+const std::string& Map::GroupID() const {
+    return mapGroup ? mapGroup->ID() : id;
+}
+
+void Map::Describe(Engine::Fields& fields) {
+    fields("id", id);
+    fields("mapGroup", mapGroup);
+    fields("sceneName", sceneName);
+}
+
+void MapGroup::Describe(Engine::Fields& fields) {
+    fields("id", id);
+    fields("maps", maps);
+}
+
+void MapDatabase::Describe(Engine::Fields& fields) {
+    fields("mapGroups", mapGroups);
+    fields("grouplessMaps", grouplessMaps);
+}
+
+void DungeonList::Describe(Engine::Fields& fields) {
+    fields("list", list);
+}
+
+}  // namespace Kelvane
