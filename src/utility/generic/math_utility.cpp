@@ -63,9 +63,10 @@ std::optional<Vec2> GetIntersection(const Line& lineA, const Line& lineB) {
 }
 
 std::vector<int> GetRatio(const std::vector<int>& list) {
-    if (list.empty() || std::ranges::min(list) < 0) return list;
+    const int smallest = list.empty() ? -1 : std::ranges::min(list);
+    if (smallest < 0) return list;
     std::vector<int> ratio = list;
-    for (int divider = 2; divider <= std::ranges::min(list); ++divider) {
+    for (int divider = 2; divider <= smallest; ++divider) {
         while (AllDivisible(ratio, divider)) {
             for (int& number : ratio) number /= divider;
         }
