@@ -1,6 +1,7 @@
 // The base of every game system, and the interfaces through which the master system ticks it.
 #pragma once
 
+#include "framework/ecs/entity_component_proxy_utility.h"
 #include "framework/ecs/entity_manager.h"
 #include "framework/game_event.h"
 
@@ -48,6 +49,11 @@ protected:
             if (handler) handler(component);
         });
     }
+
+    /// Takes an instance of the template from the pool, places it at a world pose under the parent (none: the
+    /// scene root) and announces it. Null, and nothing announced, if the pool yields none.
+    Entity* SpawnFromPool(const Template<EntityComponent>& entityTemplate, const Vec3& position,
+                          const Quat& rotation = NO_ROTATION, Transform* parent = nullptr);
 };
 
 class IUpdateSystem {

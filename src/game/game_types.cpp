@@ -1,17 +1,44 @@
 #include "game/game_types.h"
 
 #include "engine/content/type_registry.h"
+#include "framework/ecs/ecs_definition.h"
+#include "framework/framework_types.h"
 #include "framework/save/game_data.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/interscene.h"
+#include "game/player/player.h"
 #include "game/world/maps.h"
 
 namespace Kelvane {
+namespace {
 
-void RegisterGameTypes(Engine::TypeRegistry& types) {
+void RegisterFlowTypes(TypeRegistry& types, ECSDefinition& ecs) {
     Zentho::RegisterSaveTypes(types);
+    types.AddBehaviour<GameManager>("GameManager");
+    types.AddBehaviour<AutoInitializeEntityComponent>("AutoInitializeEntityComponent");
+    types.AddData<IntersceneRuntime>("IntersceneRuntime");
+    ecs.AddComponent<IntersceneManagerComponent>("IntersceneManagerComponent");
+}
+
+void RegisterPlayerTypes(TypeRegistry&, ECSDefinition& ecs) {
+    ecs.AddComponent<PlayerComponent>("PlayerComponent");
+}
+
+void RegisterWorldTypes(TypeRegistry& types) {
     types.AddData<Map>("Map");
     types.AddData<MapGroup>("MapGroup");
     types.AddData<MapDatabase>("MapDatabase");
     types.AddData<DungeonList>("DungeonList");
+}
+
+}  // namespace
+
+void RegisterGameTypes(TypeRegistry& types) {
+    ECSDefinition& ecs = ECSDefinition::Get();
+    Zentho::RegisterFrameworkTypes(types);
+    RegisterFlowTypes(types, ecs);
+    RegisterPlayerTypes(types, ecs);
+    RegisterWorldTypes(types);
 }
 
 }  // namespace Kelvane

@@ -41,6 +41,22 @@ void ECSDefinition::Init() {
     for (int slot = 0; slot < definition.ComponentGroupCount; ++slot) *definition.groups[slot].slot = slot;
 }
 
+int ECSDefinition::GetComponentId(std::type_index type) {
+    const auto& components = Get().components;
+    const auto found = std::ranges::find(components, type, &ComponentType::type);
+    return found != components.end() ? *found->id : -1;
+}
+
+const ComponentBits& ECSDefinition::GetComponentBit(std::type_index type) {
+    return Get().componentBits.at(GetComponentId(type));
+}
+
+int ECSDefinition::GetComponentGroupIDSlot(std::type_index type) {
+    const auto& groups = Get().groups;
+    const auto found = std::ranges::find(groups, type, &GroupType::type);
+    return found != groups.end() ? *found->slot : -1;
+}
+
 std::unique_ptr<IComponent> ECSDefinition::CreateComponent(std::string_view name) const {
     const auto type = std::ranges::find(components, name, &ComponentType::name);
     return type != components.end() ? type->create() : nullptr;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/process_wide.h"
@@ -43,13 +44,13 @@ public:
     /// A data component that designer data names `name`, as an entry of an entity's component list.
     template <class T>
     void AddComponent(const char* name) {
-        components.push_back({name, &Create<T>, &IdOf<T>::value});
+        components.push_back({name, typeid(T), &Create<T>, &IdOf<T>::value});
     }
 
     /// A concrete component-group type.
     template <class Group>
     void AddGroup() {
-        groups.push_back({&CreateGroup<Group>, &SlotOf<Group>::value});
+        groups.push_back({typeid(Group), &CreateGroup<Group>, &SlotOf<Group>::value});
     }
 
     /// Numbers the types in the order in which they were added. Only the first call does anything.
@@ -67,6 +68,12 @@ public:
     static int GetComponentGroupIDSlot() {
         return SlotOf<Group>::value;
     }
+
+    /// The same, by the exact type, as a component or group knows it at run time; -1 for a type not registered.
+    static int GetComponentId(std::type_index type);
+    /// The type must be registered.
+    static const ComponentBits& GetComponentBit(std::type_index type);
+    static int GetComponentGroupIDSlot(std::type_index type);
 
     /// A new component of the type that designer data names; null for an unknown name.
     std::unique_ptr<IComponent> CreateComponent(std::string_view name) const;
@@ -90,10 +97,12 @@ private:
 
     struct ComponentType {
         std::string name;
+        std::type_index type;
         std::unique_ptr<IComponent> (*create)();
         int* id;
     };
     struct GroupType {
+        std::type_index type;
         std::unique_ptr<ComponentGroup<>> (*create)();
         int* slot;
     };
