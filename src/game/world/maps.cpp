@@ -5,7 +5,7 @@
 namespace Kelvane {
 
 const std::string& Map::GroupID() const {
-    return mapGroup ? mapGroup->ID() : id;
+    return mapGroup ? mapGroup->id : id;
 }
 
 void Map::Describe(Engine::Fields& fields) {

@@ -33,13 +33,13 @@ TEST_F(Maps, AMapStandsForItsGroupOrElseForItself) {
 
 TEST_F(Maps, AssetsReferToEachOtherByFileName) {
     const MapDatabase& database = Load<MapDatabase>("maps");
-    const MapGroup& landing = *database.MapGroups().at(0);
-    EXPECT_EQ(landing.ID(), "landing");
-    EXPECT_EQ(landing.Maps().at(0)->SceneName(), "Beach");
-    EXPECT_EQ(landing.Maps().at(1)->MapGroup(), &landing);
-    EXPECT_EQ(database.GrouplessMaps().at(0), &Load<Map>("crypt"));
-    EXPECT_EQ(Load<Map>("crypt").MapGroup(), nullptr);
-    EXPECT_EQ(Load<DungeonList>("dungeons").List().at(0)->ID(), "crypt");
+    const MapGroup& landing = *database.mapGroups.at(0);
+    EXPECT_EQ(landing.id, "landing");
+    EXPECT_EQ(landing.maps.at(0)->sceneName, "Beach");
+    EXPECT_EQ(landing.maps.at(1)->mapGroup, &landing);
+    EXPECT_EQ(database.grouplessMaps.at(0), &Load<Map>("crypt"));
+    EXPECT_EQ(Load<Map>("crypt").mapGroup, nullptr);
+    EXPECT_EQ(Load<DungeonList>("dungeons").list.at(0)->id, "crypt");
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+// The game's systems in their one fixed order: the order of set-up, load, save, start, ticks and of every bus
+// event's handlers.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/game_system.h"
+
+namespace Kelvane {
+
+std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems();
+
+}  // namespace Kelvane

@@ -1,0 +1,16 @@
+#include "game/player/player.h"
+
+#include "engine/content/fields.h"
+
+namespace Kelvane {
+
+void PlayerComponent::Describe(Fields& fields) {
+    fields("data", data);
+}
+
+void PlayerSystem::SetupEvents() {
+    KeepFirst<PlayerComponent>(component);
+    gameEvent->GetPlayer.Provide([this] { return component.Get(); });
+}
+
+}  // namespace Kelvane

@@ -1,0 +1,101 @@
+// Runs the game program as a player or a script would, and reads what it leaves behind.
+#include <cstdio>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "support/paths.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+    int status = -1;
+    std::string output;  ///< Standard output and error together.
+};
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+class CommandLine : public testing::Test {
+protected:
+    Outcome Run(const std::string& arguments) const {
+        const std::string command = GameProgram().string() + " " + arguments + " 2>&1";
+        Outcome outcome;
+        FILE* pipe = popen(command.c_str(), "r");
+        char buffer[4096];
+        for (size_t read; (read = fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, read);
+        const int status = pclose(pipe);
+        outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return outcome;
+    }
+
+    std::string Headless(int frames) const {
+        return fmt::format("--headless --frames {} --save-dir {}", frames, SaveFolder().string());
+    }
+    std::filesystem::path SaveFolder() const { return folder.path / "save"; }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(CommandLine, AHeadlessRunInAnEmptyFolderLeavesACompactSaveWithEveryKeyInOrder) {
+    const Outcome outcome = Run(Headless(700));
+    ASSERT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_EQ(ReadFile(SaveFolder() / "GameSave"),
+              R"({"gameSaveData":{"player":{"playTime":0,"diedCount":0},"tutorial":{"hasSwipedToMove":false},)"
+              R"("res":[],"upgrades":[],"playerEXP":{"level":0,"exp":0},)"
+              R"("playerSkin":{"currentSkinID":"","unlockedSkinIDs":[]},"quests":[],)"
+              R"("questsEndgame":{"id":"","currentCount":0,"isRewardApplied":false},)"
+              R"("currentMapGroupID":"green_island","mapGroups":[]}})");
+}
+
+TEST_F(CommandLine, ASaveThatCannotBeReadIsSetAsideWithOneWarningAndTheGameStartsFresh) {
+    const std::string damaged[] = {R"({"gameSaveData":{"player":{"playTime":)", R"({"gameSaveData":{"res":"lots"}})",
+                                   std::string(100000, '[') + std::string(100000, ']'), "\xff\xfe not text"};
+    for (const std::string& text : damaged) {
+        WriteFile(SaveFolder() / "GameSave", text);
+        const Outcome outcome = Run(Headless(2));
+        ASSERT_EQ(outcome.status, 0) << outcome.output;
+        EXPECT_EQ(Count(outcome.output, "Warning:"), 1) << outcome.output.substr(0, 200);
+        EXPECT_THAT(ReadFile(SaveFolder() / "GameSave"), HasSubstr(R"("currentMapGroupID":"green_island")"));
+    }
+    size_t setAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(SaveFolder()))
+        setAside += entry.path() != SaveFolder() / "GameSave";
+    EXPECT_EQ(setAside, std::size(damaged)) << "no copy overwrites an earlier one";
+}
+
+TEST_F(CommandLine, ASaveFolderThatCannotBeWrittenIsReportedAndTheGamePlaysOn) {
+    WriteFile(folder.path / "occupied", "a file, not a folder");
+    const Outcome outcome =
+        Run(fmt::format("--headless --frames 700 --save-dir {}", (folder.path / "occupied/save").string()));
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("Error:"));
+}
+
+TEST_F(CommandLine, CheckingTheShippedContentFindsNoFault) {
+    const Outcome outcome = Run("--check-content");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
+TEST_F(CommandLine, FaultyContentOrABadOptionGivesOneClearMessageAndANonZeroExit) {
+    WriteFile(folder.path / "content/settings.yaml", "startScene: base\n");
+    WriteFile(folder.path / "content/scenes/base.yaml", "[{name: A, behaviours: [GameManagr]}]\n");
+    const Outcome faulty = Run("--check-content --content " + (folder.path / "content").string());
+    EXPECT_EQ(faulty.status, 1);
+    EXPECT_THAT(faulty.output, HasSubstr("base.yaml:1:"));
+    EXPECT_THAT(faulty.output, HasSubstr("unknown behaviour 'GameManagr'; did you mean 'GameManager'?"));
+
+    const Outcome badOption = Run("--frames none");
+    EXPECT_NE(badOption.status, 0);
+    EXPECT_THAT(badOption.output, HasSubstr("--frames"));
+}
+
+}  // namespace
+}  // namespace Testing
