@@ -6,6 +6,7 @@
 #include "engine/content/content.h"
 #include "engine/content/suggestion.h"
 #include "engine/scene/scene_object.h"
+#include "framework/ecs/entity_manager.h"
 
 namespace Zentho {
 namespace {
@@ -30,6 +31,10 @@ Entity::Entity(SceneObject& object)
       components(ECSDefinition::Get().ComponentCount, nullptr),
       groupIds(ECSDefinition::Get().ComponentGroupCount, -1),
       bits(ECSDefinition::Get().ComponentCount) {}
+
+Entity::~Entity() {
+    if (EntityManager* current = manager) current->RemoveEntity(*this);
+}
 
 void Entity::AddComponent(IComponent& component) {
     const int id = ECSDefinition::GetComponentId(typeid(component));

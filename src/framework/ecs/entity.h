@@ -9,10 +9,15 @@
 
 namespace Zentho {
 
+class EntityManager;
+
 class Entity : public Referable {
 public:
     /// Sized from the registry, which must be initialised.
     Entity(SceneObject& object);
+    Entity(const Entity&) = delete;
+    /// Leaves the groups of the manager that last took it in.
+    ~Entity();
 
     SceneObject* const sceneObject;
     Transform* const transform;
@@ -21,6 +26,7 @@ public:
     /// For each group slot, the index of the entity's slot in that group's chunk.
     std::vector<int> groupIds;
     ComponentBits bits;
+    Ref<EntityManager> manager;
 
     /// A later component of the same exact type replaces an earlier one.
     void AddComponent(IComponent& component);

@@ -16,6 +16,7 @@ EntityManager::EntityManager(GameEvent& gameEvent) {
 }
 
 void EntityManager::AddEntity(Entity& entity) {
+    entity.manager = this;
     for (ComponentChunk& chunk : componentChunks) chunk.AddEntity(entity);
 }
 

@@ -7,7 +7,9 @@ namespace Zentho {
 
 struct GameEvent;
 
-class EntityManager {
+/// An entity that is destroyed while it is a member leaves its groups by itself, so a slot never points at a dead
+/// entity.
+class EntityManager : public Referable {
 public:
     /// Subscribes to the spawn and removal of entities, ahead of every system.
     explicit EntityManager(GameEvent& gameEvent);

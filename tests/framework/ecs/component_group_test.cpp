@@ -140,3 +140,19 @@ TEST_F(ComponentGroups, DistanceQueriesBreakTiesBySlotAndIncludeTheDistanceItsel
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(ComponentGroups, AnEntityWhoseObjectIsDestroyedLeavesItsGroupsWithoutBeingRemoved) {
+    Announce("[TestComponent: {value: 1}]");
+    Entity& doomed = Announce("[TestComponent: {value: 2}]");
+    doomed.sceneObject->Destroy();
+    Step();
+    EXPECT_EQ(Members(), (std::vector<int>{1}));
+    Announce("[TestComponent: {value: 3}]");
+    EXPECT_EQ(Members(), (std::vector<int>{1, 3})) << "the freed slot is reused";
+}
+
+}  // namespace
+}  // namespace Testing
