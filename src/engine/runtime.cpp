@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/device/preferences.h"
+#include "engine/input/pointer.h"
 #include "engine/engine_types.h"
 #include "engine/scene/world.h"
 #include "engine/settings.h"
@@ -36,6 +37,7 @@ void Runtime::RunFrame(double realSeconds) {
     // What was asked for between two frames counts as asked for at the end of the last one.
     world.ApplyPendingChanges();
     const int steps = ProcessWide<Clock>().BeginFrame(realSeconds);
+    Pointer::Get().BeginFrame();
 
     world.ticker.RunStarts();
 
@@ -45,6 +47,7 @@ void Runtime::RunFrame(double realSeconds) {
 
     world.ticker.RunUpdates();
     world.routines.AdvanceAll();
+    // Then agents, animators with their clip events, aim constraints, particles, trails and layout, in that order.
 
     world.ApplyPendingChanges();
     Preferences::Get().ReportFailures();
@@ -52,6 +55,7 @@ void Runtime::RunFrame(double realSeconds) {
 
 void Runtime::SetFocus(bool focus) {
     if (std::exchange(hasFocus, focus) == focus) return;
+    if (!focus) Pointer::Get().LoseFocus();
     const std::vector<Behaviour*> found = World::Get().FindBehaviours<Behaviour>();
     for (const Ref<Behaviour>& behaviour : std::vector<Ref<Behaviour>>(found.begin(), found.end())) {
         if (behaviour && behaviour->IsActiveAndEnabled()) behaviour->OnApplicationFocus(focus);
