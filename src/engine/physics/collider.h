@@ -27,7 +27,8 @@ struct ColliderVolume {
 };
 
 /// Belongs to the nearest `Rigidbody` at or above its object; without one it is static. A trigger senses instead of
-/// blocking. Switching it off forgets what it touched, without reporting an exit.
+/// blocking. Switching it off forgets what it touched, without reporting an exit. It takes its object's layer when it
+/// is switched on.
 class Collider : public Behaviour {
 public:
     Collider();

@@ -4,6 +4,7 @@ namespace Testing {
 namespace {
 
 using testing::ElementsAre;
+using testing::FloatNear;
 using testing::IsEmpty;
 
 class Triggers : public PhysicsTest {
@@ -45,6 +46,19 @@ TEST_F(Triggers, ATriggerReportsEveryColliderThatComesIntoItAndBothHearOfIt) {
         EXPECT_THAT(TakeHeard(), ElementsAre("Zone: exit Other", "Other: exit Zone")) << what;
         World::Get().UnloadAllNow();
     }
+}
+
+TEST_F(Triggers, ATriggerCarriedByAMovingBodyMeetsWhatStandsStill) {
+    Spawn("[{name: Post, behaviours: [BoxCollider, Listener]}]");
+    SceneObject& shot = Spawn(R"(
+- name: Shot
+  position: [-3, 0, 0]
+  behaviours: [Rigidbody: {useGravity: false}]
+  children: [{name: Tip, behaviours: [SphereCollider: {radius: 0.2, isTrigger: true}, Listener]}])");
+    shot.GetBehaviour<Rigidbody>()->SetVelocity({6, 0, 0});
+    ASSERT_TRUE(RunUntil([] { return !Listener::heard.empty(); }, 1));
+    EXPECT_THAT(TakeHeard(), ElementsAre("Post: enter Tip", "Tip: enter Post"));
+    EXPECT_THAT(shot.transform.Position().x, FloatNear(-0.7f, 0.1f));
 }
 
 TEST_F(Triggers, ATriggerIgnoresWhatTheMatrixKeepsApartItsOwnBodyAndWhatIsInNoWorld) {
