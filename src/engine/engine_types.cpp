@@ -1,6 +1,8 @@
 #include "engine/engine_types.h"
 
 #include "engine/content/type_registry.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 
 namespace Engine {
 namespace {
@@ -12,10 +14,18 @@ void RegisterSceneTypes(TypeRegistry& types) {
         .Operation("Destroy", &SceneObject::Destroy);
 }
 
+void RegisterPhysicsTypes(TypeRegistry& types) {
+    types.AddBehaviour<BoxCollider>("BoxCollider");
+    types.AddBehaviour<SphereCollider>("SphereCollider");
+    types.AddBehaviour<CapsuleCollider>("CapsuleCollider");
+    types.AddBehaviour<Rigidbody>("Rigidbody");
+}
+
 }  // namespace
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
+    RegisterPhysicsTypes(types);
 }
 
 }  // namespace Engine

@@ -5,6 +5,8 @@
 #include "framework/framework_types.h"
 #include "framework/save/game_data.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/scene_bridges/animation_events.h"
+#include "game/flow/scene_bridges/collider_proxies.h"
 #include "game/flow/interscene.h"
 #include "game/player/player.h"
 #include "game/world/maps.h"
@@ -18,6 +20,11 @@ void RegisterFlowTypes(TypeRegistry& types, ECSDefinition& ecs) {
     types.AddBehaviour<AutoInitializeEntityComponent>("AutoInitializeEntityComponent");
     types.AddData<IntersceneRuntime>("IntersceneRuntime");
     ecs.AddComponent<IntersceneManagerComponent>("IntersceneManagerComponent");
+    types.AddBehaviour<AnimationEventBroadcaster>("AnimationEventBroadcaster")
+        .Operation<std::string>("TriggerEvent", &AnimationEventBroadcaster::TriggerEvent);
+    types.AddBehaviour<AnimationEventRelayer>("AnimationEventRelayer");
+    types.AddBehaviour<ColliderTriggerProxy>("ColliderTriggerProxy");
+    types.AddBehaviour<ColliderCollisionProxy>("ColliderCollisionProxy");
 }
 
 void RegisterPlayerTypes(TypeRegistry&, ECSDefinition& ecs) {
