@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -19,17 +20,34 @@ std::filesystem::path DefaultSaveFolder() {
     return std::filesystem::path(home ? home : ".") / ".local/share/kelvane";
 }
 
+/// "WxH", each side 1 to 8192.
+std::optional<std::pair<int, int>> ReadSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    char separator = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) != 3 || separator != 'x') {
+        return std::nullopt;
+    }
+    const auto inRange = [](int side) { return side >= 1 && side <= MAX_WINDOW_SIDE; };
+    if (!inRange(width) || !inRange(height)) return std::nullopt;
+    return std::pair(width, height);
+}
+
+void ReadSize(const std::string& text, Options& options) {
+    if (const auto size = ReadSize(text)) std::tie(options.width, options.height) = *size;
+}
+
 void Describe(CLI::App& app, Options& options) {
     app.set_version_flag("--version", "Kelvane " KELVANE_VERSION);
     app.add_option("--save-dir", options.saveFolder, "Where the save is kept")->type_name("DIR")->capture_default_str();
     app.add_option("--content", options.contentFolder, "The designer data")
         ->check(CLI::ExistingDirectory)
         ->type_name("");
-    app.add_option_function<std::pair<int, int>>(
-           "--size", [&options](const auto& size) { std::tie(options.width, options.height) = size; },
-           "Size of the window (540x960)")
-        ->delimiter('x')
-        ->check(CLI::Range(1, MAX_WINDOW_SIDE).description(""))
+    app.add_option_function<std::string>(
+           "--size", [&options](const std::string& size) { ReadSize(size, options); }, "Size of the window (540x960)")
+        ->check(
+            CLI::Validator([](std::string& size) { return ReadSize(size) ? "" : "expected WxH, each 1 to 8192"; }, ""))
         ->type_name("WxH");
     app.add_option("--seed", options.seed, "The same seed and input give the same run")->type_name("N");
     app.add_option("--frames", options.frames, "Run N frames of 1/60 s as fast as possible, then quit")

@@ -5,9 +5,9 @@
 #include "framework/framework_types.h"
 #include "framework/save/game_data.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/interscene.h"
 #include "game/flow/scene_bridges/animation_events.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
-#include "game/flow/interscene.h"
 #include "game/player/player.h"
 #include "game/world/maps.h"
 
