@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/content/type_registry.h"
+#include "engine/navigation/nav_mesh_agent.h"
 
 namespace Engine {
 namespace {
@@ -12,10 +13,17 @@ void RegisterSceneTypes(TypeRegistry& types) {
         .Operation("Destroy", &SceneObject::Destroy);
 }
 
+void RegisterNavigationTypes(TypeRegistry& types) {
+    types.AddBehaviour<NavMeshAgent>("NavMeshAgent")
+        .Operation<Vec3>("SetDestination", &NavMeshAgent::SetDestination)
+        .Operation<Vec3>("Warp", &NavMeshAgent::Warp);
+}
+
 }  // namespace
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
+    RegisterNavigationTypes(types);
 }
 
 }  // namespace Engine
