@@ -2,6 +2,8 @@
 
 #include "engine/content/type_registry.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 
 namespace Engine {
 namespace {
@@ -19,11 +21,19 @@ void RegisterNavigationTypes(TypeRegistry& types) {
         .Operation<Vec3>("Warp", &NavMeshAgent::Warp);
 }
 
+void RegisterPhysicsTypes(TypeRegistry& types) {
+    types.AddBehaviour<BoxCollider>("BoxCollider");
+    types.AddBehaviour<SphereCollider>("SphereCollider");
+    types.AddBehaviour<CapsuleCollider>("CapsuleCollider");
+    types.AddBehaviour<Rigidbody>("Rigidbody");
+}
+
 }  // namespace
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterNavigationTypes(types);
+    RegisterPhysicsTypes(types);
 }
 
 }  // namespace Engine

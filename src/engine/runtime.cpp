@@ -7,6 +7,7 @@
 #include "engine/engine_types.h"
 #include "engine/input/pointer.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/physics/simulation.h"
 #include "engine/scene/world.h"
 #include "engine/settings.h"
 
@@ -43,8 +44,11 @@ void Runtime::RunFrame(double realSeconds) {
 
     world.ticker.RunStarts();
 
+    PhysicsWorld& physics = PhysicsWorld::Get();
     for (int step = 0; step < steps; ++step) {
         world.ticker.RunFixedUpdates();
+        physics.Simulate(Time::FixedDeltaTime());
+        physics.ReportContacts();
     }
 
     world.ticker.RunUpdates();

@@ -6,6 +6,8 @@
 #include "framework/save/game_data.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/interscene.h"
+#include "game/flow/scene_bridges/animation_events.h"
+#include "game/flow/scene_bridges/collider_proxies.h"
 #include "game/player/player.h"
 #include "game/world/maps.h"
 
@@ -31,6 +33,14 @@ void RegisterWorldTypes(TypeRegistry& types) {
     types.AddData<DungeonList>("DungeonList");
 }
 
+void RegisterSceneBridges(TypeRegistry& types) {
+    types.AddBehaviour<AnimationEventBroadcaster>("AnimationEventBroadcaster")
+        .Operation<std::string>("TriggerEvent", &AnimationEventBroadcaster::TriggerEvent);
+    types.AddBehaviour<AnimationEventRelayer>("AnimationEventRelayer");
+    types.AddBehaviour<ColliderTriggerProxy>("ColliderTriggerProxy");
+    types.AddBehaviour<ColliderCollisionProxy>("ColliderCollisionProxy");
+}
+
 }  // namespace
 
 void RegisterGameTypes(TypeRegistry& types) {
@@ -39,6 +49,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterFlowTypes(types, ecs);
     RegisterPlayerTypes(types, ecs);
     RegisterWorldTypes(types);
+    RegisterSceneBridges(types);
 }
 
 }  // namespace Kelvane

@@ -26,6 +26,8 @@ struct Layers {
     std::vector<std::string> names{"Default"};
     /// For each layer, those it meets. Symmetric.
     std::array<LayerMask, MAX_COUNT> meets;
+
+    bool Meet(int layer, int other) const { return meets[layer].Contains(other); }
 };
 
 }  // namespace Engine

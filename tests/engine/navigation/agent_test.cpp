@@ -1,7 +1,6 @@
 #include "engine/navigation/nav_bake.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
-#include "engine/physics/collider.h"
 #include "support/engine_test.h"
 
 namespace Testing {
@@ -9,11 +8,6 @@ namespace {
 
 class Agents : public EngineTest {
 protected:
-    void RegisterTypes(TypeRegistry& types) override {
-        types.AddBehaviour<BoxCollider>("BoxCollider");
-        types.AddBehaviour<CapsuleCollider>("CapsuleCollider");
-    }
-
     void SetUp() override {
         Write("templates/walker.yaml", "behaviours: [NavMeshAgent: {speed: 4, acceleration: 20, radius: 0.5}]");
         // A field 40 units wide, split down the middle by a wall with open ends at z = -10 and z = 10.

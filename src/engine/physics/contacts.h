@@ -1,0 +1,72 @@
+// Which colliders touch, and the trigger and collision callbacks that follow from a change, handed over after the step.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+class btCollisionWorld;
+
+namespace Engine {
+
+class Collider;
+struct ColliderProxy;
+struct SimObject;
+
+class Contacts {
+public:
+    /// The object moved or changed shape: the trigger pairs that it is in are tested after the next step.
+    void Mark(SimObject& object);
+    /// The broadphase found the two near each other, or no longer near.
+    void Pair(SimObject& first, SimObject& second);
+    void Unpair(SimObject& first, SimObject& second);
+    /// The object leaves the simulation.
+    void Forget(SimObject& object);
+    /// The collider is switched off: what it touched is forgotten without an exit.
+    void Forget(const ColliderProxy& proxy);
+
+    /// After a step: tests what moved against the triggers near it, and reads the contacts of the bodies that are
+    /// awake. What stands still keeps what it touched without a test.
+    void Detect(btCollisionWorld& world);
+    void Report();
+
+private:
+    enum class Kind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
+
+    /// Two colliders, the one that was switched on first in front.
+    struct Touch {
+        ColliderProxy* first;
+        ColliderProxy* second;
+
+        std::strong_ordering operator<=>(const Touch& other) const;
+        bool operator==(const Touch& other) const = default;
+    };
+
+    struct Event {
+        Kind kind;
+        Ref<Collider> first;
+        Ref<Collider> second;
+        unsigned firstSerial;
+        unsigned secondSerial;
+    };
+
+    static Touch Ordered(ColliderProxy& first, ColliderProxy& second);
+    std::vector<Touch> TestTriggerPairs(btCollisionWorld& world) const;
+    std::vector<Touch> ReadCollisions(btCollisionWorld& world) const;
+    /// Reports what was touching and is not confirmed now, and what is confirmed and was not touching.
+    template <class IsRetested>
+    void Reconcile(std::vector<Touch>& touching, std::vector<Touch> confirmed, bool areTriggers, IsRetested isRetested);
+    void Deliver(const Event& event, Collider& receiver, Collider& other) const;
+    static bool IsCurrent(const Event& event);
+
+    std::vector<SimObject*> marked;
+    std::uint64_t step = 1;
+    /// Sorted.
+    std::vector<Touch> triggerTouches;
+    std::vector<Touch> collisionTouches;
+    std::vector<Event> pending;
+};
+
+}  // namespace Engine

@@ -1,0 +1,135 @@
+#include "physics_fixture.h"
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::IsEmpty;
+
+class Triggers : public PhysicsTest {
+protected:
+    /// A static trigger, two units wide, at the origin.
+    SceneObject& SpawnZone() {
+        return Spawn("[{name: Zone, behaviours: [BoxCollider: {size: 2, isTrigger: true}, Listener]}]");
+    }
+};
+
+TEST_F(Triggers, ATriggerReportsEveryColliderThatComesIntoItAndBothHearOfIt) {
+    const std::pair<const char*, const char*> others[] = {
+        {"static", "[{name: Other, position: [5, 0, 0], behaviours: [SphereCollider, Listener]}]"},
+        {"another trigger",
+         "[{name: Other, position: [5, 0, 0], behaviours: [SphereCollider: {isTrigger: true}, Listener]}]"},
+        {"kinematic",
+         "[{name: Other, position: [5, 0, 0], behaviours: [Rigidbody: {isKinematic: true}, SphereCollider, "
+         "Listener]}]"},
+        {"moving body",
+         "[{name: Other, position: [5, 0, 0], behaviours: [Rigidbody: {useGravity: false}, SphereCollider, "
+         "Listener]}]"},
+        {"part of a body", R"(
+- name: Body
+  position: [5, 0, 0]
+  behaviours: [Rigidbody: {useGravity: false}]
+  children: [{name: Other, behaviours: [CapsuleCollider, Listener]}])"},
+    };
+    for (const auto& [what, yaml] : others) {
+        SpawnZone();
+        SceneObject& other = Spawn(yaml);
+        Step();
+        other.transform.SetPosition(Vec3(0.5f, 0, 0));
+        EXPECT_THAT(Listener::heard, IsEmpty()) << what;
+        Step();
+        EXPECT_THAT(TakeHeard(), ElementsAre("Zone: enter Other", "Other: enter Zone")) << what;
+
+        other.transform.SetPosition(Vec3(0, 5, 0));
+        Step();
+        EXPECT_THAT(TakeHeard(), ElementsAre("Zone: exit Other", "Other: exit Zone")) << what;
+        World::Get().UnloadAllNow();
+    }
+}
+
+TEST_F(Triggers, ATriggerCarriedByAMovingBodyMeetsWhatStandsStill) {
+    Spawn("[{name: Post, behaviours: [BoxCollider, Listener]}]");
+    SceneObject& shot = Spawn(R"(
+- name: Shot
+  position: [-3, 0, 0]
+  behaviours: [Rigidbody: {useGravity: false}]
+  children: [{name: Tip, behaviours: [SphereCollider: {radius: 0.2, isTrigger: true}, Listener]}])");
+    shot.GetBehaviour<Rigidbody>()->SetVelocity({6, 0, 0});
+    ASSERT_TRUE(RunUntil([] { return !Listener::heard.empty(); }, 1));
+    EXPECT_THAT(TakeHeard(), ElementsAre("Post: enter Tip", "Tip: enter Post"));
+    EXPECT_THAT(shot.transform.Position().x, FloatNear(-0.7f, 0.1f));
+}
+
+TEST_F(Triggers, ATriggerIgnoresWhatTheMatrixKeepsApartItsOwnBodyAndWhatIsInNoWorld) {
+    Write("templates/probe.yaml", "behaviours: [SphereCollider, Listener]");
+    SpawnZone();
+    Spawn(R"(
+- {name: Ghost, layer: Ghost, behaviours: [SphereCollider, Listener]}
+- {name: Off, behaviours: [SphereCollider: {enabled: false}, Listener]}
+- name: Body
+  position: [20, 0, 0]
+  behaviours: [Rigidbody: {useGravity: false}, SphereCollider, Listener]
+  children: [{name: Sensor, behaviours: [SphereCollider: {radius: 3, isTrigger: true}, Listener]}])");
+    Content::Get().Load<TemplateAsset>("probe");
+    Step(3);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
+TEST_F(Triggers, SwitchingOffReportsNoExitAndSwitchingOnAgainAFreshEnter) {
+    struct Case {
+        const char* what;
+        void (*switchOff)(SceneObject&, bool off);
+        bool withinOneStep;
+    };
+    const auto object = [](SceneObject& other, bool off) { other.SetActive(!off); };
+    const auto collider = [](SceneObject& other, bool off) { other.GetBehaviour<Collider>()->SetEnabled(!off); };
+    const Case cases[] = {
+        {"object", object, false},
+        {"collider", collider, false},
+        {"object, off and on between two steps", object, true},
+        {"collider, off and on between two steps", collider, true},
+    };
+    for (const Case& test : cases) {
+        SpawnZone();
+        SceneObject& other =
+            Spawn("[{name: Other, behaviours: [Rigidbody: {useGravity: false}, SphereCollider, Listener]}]");
+        EXPECT_THAT(Listener::heard, IsEmpty()) << "a spawn reports nothing before the step: " << test.what;
+        Step();
+        EXPECT_THAT(TakeHeard(), ElementsAre("Zone: enter Other", "Other: enter Zone")) << test.what;
+
+        test.switchOff(other, true);
+        if (!test.withinOneStep) Step();
+        test.switchOff(other, false);
+        EXPECT_THAT(TakeHeard(), IsEmpty()) << test.what;
+        Step();
+        EXPECT_THAT(TakeHeard(), ElementsAre("Zone: enter Other", "Other: enter Zone")) << test.what;
+        World::Get().UnloadAllNow();
+    }
+}
+
+/// Switches a collider of another object off when its own object hears of a trigger.
+struct Switcher : Behaviour {
+    Ref<Collider> target;
+    void Describe(Fields& fields) override { fields("target", target); }
+    void OnTriggerEnter(Collider&) override { target->SetEnabled(false); }
+};
+
+class TriggerCallbacks : public Triggers {
+    void RegisterTypes(TypeRegistry& types) override {
+        Triggers::RegisterTypes(types);
+        types.AddBehaviour<Switcher>("Switcher");
+    }
+};
+
+TEST_F(TriggerCallbacks, ComeInARepeatableOrderAndDropThoseOfACollidersThatAnEarlierOneSwitchedOff) {
+    Spawn(R"(
+- {name: Zone, behaviours: [BoxCollider: {size: 2, isTrigger: true}, Switcher: {target: /Second}, Listener]}
+- {name: First, behaviours: [SphereCollider, Listener]}
+- {name: Second, behaviours: [SphereCollider, Listener]})");
+    Step();
+    EXPECT_THAT(TakeHeard(), ElementsAre("Zone: enter First", "First: enter Zone"));
+}
+
+}  // namespace
+}  // namespace Testing
