@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/content/type_registry.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -14,6 +15,12 @@ void RegisterSceneTypes(TypeRegistry& types) {
         .Operation("Destroy", &SceneObject::Destroy);
 }
 
+void RegisterNavigationTypes(TypeRegistry& types) {
+    types.AddBehaviour<NavMeshAgent>("NavMeshAgent")
+        .Operation<Vec3>("SetDestination", &NavMeshAgent::SetDestination)
+        .Operation<Vec3>("Warp", &NavMeshAgent::Warp);
+}
+
 void RegisterPhysicsTypes(TypeRegistry& types) {
     types.AddBehaviour<BoxCollider>("BoxCollider");
     types.AddBehaviour<SphereCollider>("SphereCollider");
@@ -25,6 +32,7 @@ void RegisterPhysicsTypes(TypeRegistry& types) {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
+    RegisterNavigationTypes(types);
     RegisterPhysicsTypes(types);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/device/preferences.h"
 #include "engine/engine_types.h"
 #include "engine/input/pointer.h"
+#include "engine/navigation/nav_mesh.h"
 #include "engine/physics/simulation.h"
 #include "engine/scene/world.h"
 #include "engine/settings.h"
@@ -37,6 +38,7 @@ void Runtime::RunFrame(double realSeconds) {
     World& world = World::Get();
     // What was asked for between two frames counts as asked for at the end of the last one.
     world.ApplyPendingChanges();
+    NavMesh::Get().BakeIfScenesChanged();
     const int steps = ProcessWide<Clock>().BeginFrame(realSeconds);
     Pointer::Get().BeginFrame();
 
@@ -52,8 +54,10 @@ void Runtime::RunFrame(double realSeconds) {
     world.ticker.RunUpdates();
     world.routines.AdvanceAll();
     // Then agents, animators with their clip events, aim constraints, particles, trails and layout, in that order.
+    NavMesh::Get().StepAgents(ProcessWide<Clock>().deltaTime);
 
     world.ApplyPendingChanges();
+    NavMesh::Get().BakeIfScenesChanged();
     Preferences::Get().ReportFailures();
 }
 
