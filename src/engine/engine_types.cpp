@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animation_step.h"
 #include "engine/content/type_registry.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
+    RegisterAnimationTypes(types);
 }
 
 }  // namespace Engine
