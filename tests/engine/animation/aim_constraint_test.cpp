@@ -1,4 +1,5 @@
 #include "engine/animation/aim_constraint.h"
+
 #include "engine/graphics/skinned_mesh_renderer.h"
 #include "support/engine_test.h"
 

@@ -1,5 +1,6 @@
-#include "engine/animation/animation_hooks.h"
 #include "engine/animation/animator.h"
+
+#include "engine/animation/animation_hooks.h"
 #include "engine/graphics/line_renderer.h"
 #include "support/engine_test.h"
 
@@ -194,6 +195,29 @@ transitions:
     EXPECT_THAT(faults, HasSubstr("'idel'"));
     EXPECT_THAT(faults, HasSubstr("'sped'"));
     EXPECT_THAT(faults, HasSubstr("would never wait"));
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+class ShippedHero : public Animating {
+    void SetUp() override { usesShippedContent = true; }
+};
+
+TEST_F(ShippedHero, WalksStrikesWithAnAttackEventAndGoesBackToMoving) {
+    Spawn(R"([{name: Hero, behaviours: [Animator: {controller: hero}, Listener],
+              children: [{name: Body, children: [{name: LegL}, {name: LegR}, {name: ArmR}]}]}])");
+    Animator& hero = Find<Animator>("Hero");
+    hero.SetFloat("flo_walkSpeed", 1);
+    RunFor(1);
+    hero.SetTrigger("tri_attack");
+    RunFor(1.2);
+    EXPECT_THAT(Ears().heard, testing::Contains("sfx_walkLeft"));
+    EXPECT_THAT(Ears().heard, testing::Contains("attack"));
+    EXPECT_EQ(hero.CurrentStateName(), "move");
 }
 
 }  // namespace
