@@ -1,5 +1,6 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animation_step.h"
 #include "engine/content/type_registry.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
@@ -34,6 +35,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterNavigationTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterAnimationTypes(types);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/animation/animation_step.h"
 #include "engine/content/content.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -55,6 +56,7 @@ void Runtime::RunFrame(double realSeconds) {
     world.routines.AdvanceAll();
     // Then agents, animators with their clip events, aim constraints, particles, trails and layout, in that order.
     NavMesh::Get().StepAgents(ProcessWide<Clock>().deltaTime);
+    RunAnimationStep(Time::DeltaTime());
 
     world.ApplyPendingChanges();
     NavMesh::Get().BakeIfScenesChanged();
