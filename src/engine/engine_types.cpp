@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/content/type_registry.h"
+#include "engine/ui/interface_types.h"
 
 namespace Engine {
 namespace {
@@ -16,6 +17,7 @@ void RegisterSceneTypes(TypeRegistry& types) {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
+    RegisterInterfaceTypes(types);
 }
 
 }  // namespace Engine

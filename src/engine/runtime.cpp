@@ -8,6 +8,8 @@
 #include "engine/engine_types.h"
 #include "engine/scene/world.h"
 #include "engine/settings.h"
+#include "engine/ui/interface_input.h"
+#include "engine/ui/layout.h"
 
 namespace Engine {
 
@@ -38,6 +40,7 @@ void Runtime::RunFrame(double realSeconds) {
     world.ApplyPendingChanges();
     const int steps = ProcessWide<Clock>().BeginFrame(realSeconds);
     Pointer::Get().BeginFrame();
+    DispatchPointerToInterface();
 
     world.ticker.RunStarts();
 
@@ -48,6 +51,7 @@ void Runtime::RunFrame(double realSeconds) {
     world.ticker.RunUpdates();
     world.routines.AdvanceAll();
     // Then agents, animators with their clip events, aim constraints, particles, trails and layout, in that order.
+    RunInterfaceLayout();
 
     world.ApplyPendingChanges();
     Preferences::Get().ReportFailures();
