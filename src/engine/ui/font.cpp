@@ -18,12 +18,6 @@ namespace {
 constexpr int PAGE_SIZE = 1024;
 constexpr int GLYPH_GAP = 1;
 
-struct FreeType {
-    FT_Library library = nullptr;
-    FreeType() { FT_Init_FreeType(&library); }
-    ~FreeType() { FT_Done_FreeType(library); }
-};
-
 /// Glyphs packed row by row.
 struct Page {
     std::unique_ptr<Texture> texture = std::make_unique<Texture>(PAGE_SIZE, PAGE_SIZE, Texture::Format::Alpha8);
@@ -59,7 +53,9 @@ std::optional<std::filesystem::path> Locate(const std::string& file) {
 
 }  // namespace
 
+/// Each font has a library of its own, as process-wide state may end in any order.
 struct Font::Face {
+    FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Stroker stroker = nullptr;
     std::unordered_map<std::uint64_t, Glyph> glyphs;
@@ -68,6 +64,7 @@ struct Font::Face {
     ~Face() {
         if (stroker) FT_Stroker_Done(stroker);
         if (face) FT_Done_Face(face);
+        if (library) FT_Done_FreeType(library);
     }
 
     void Size(int pixels) const { FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(pixels, 1))); }
@@ -118,10 +115,11 @@ void Font::Describe(Fields& fields) {
     fields.Required("file", file);
     const std::optional<std::filesystem::path> path = Locate(file);
     auto opened = std::make_unique<Face>();
-    const bool isOpen = path && FT_New_Face(ProcessWide<FreeType>().library, path->c_str(), 0, &opened->face) == 0;
+    const bool isOpen = path && FT_Init_FreeType(&opened->library) == 0 &&
+                        FT_New_Face(opened->library, path->c_str(), 0, &opened->face) == 0;
     fields.Check(isOpen, "file", fmt::format("'{}' cannot be opened as a font", file));
     if (!isOpen) return;
-    FT_Stroker_New(ProcessWide<FreeType>().library, &opened->stroker);
+    FT_Stroker_New(opened->library, &opened->stroker);
     face = std::move(opened);
 }
 

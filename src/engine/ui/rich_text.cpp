@@ -67,6 +67,7 @@ public:
     }
 
     void Append(std::string_view text) {
+        if (text.empty()) return;
         const Style& style = styles.back();
         if (runs.empty() || runs.back().size != style.size || runs.back().color != style.color) {
             runs.push_back({"", style.size, style.color});
