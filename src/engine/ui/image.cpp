@@ -25,9 +25,9 @@ void Image::Describe(Fields& fields) {
     Graphic::Describe(fields);
     fields("sprite", sprite);
     fields.Enum("kind", kind, {{"Simple", Kind::Simple}, {"Sliced", Kind::Sliced}, {"Filled", Kind::Filled}});
-    fields.Enum("fillMethod", fillMethod,
-                {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical},
-                 {"Radial", FillMethod::Radial}});
+    fields.Enum(
+        "fillMethod", fillMethod,
+        {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial", FillMethod::Radial}});
     fields("fillAmount", fillAmount);
     fields("fillReversed", fillReversed);
     fields("borderScale", borderScale);

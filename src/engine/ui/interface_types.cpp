@@ -25,17 +25,15 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
     types.AddBehaviour<RowLayout>("RowLayout");
     types.AddBehaviour<ColumnLayout>("ColumnLayout");
     types.AddBehaviour<GridLayout>("GridLayout");
-    types.AddBehaviour<Image>("Image").Operation<float>("SetFillAmount", [](Image& image, float amount) {
-        image.fillAmount = amount;
-    });
-    types.AddBehaviour<Label>("Label").Operation<std::string>("SetText", [](Label& label, std::string text) {
-        label.text = std::move(text);
-    });
+    types.AddBehaviour<Image>("Image").Operation<float>("SetFillAmount",
+                                                        [](Image& image, float amount) { image.fillAmount = amount; });
+    types.AddBehaviour<Label>("Label").Operation<std::string>(
+        "SetText", [](Label& label, std::string text) { label.text = std::move(text); });
     types.AddBehaviour<Button>("Button").Operation("Click", &Button::Click);
     types.AddBehaviour<PointerEventTrigger>("PointerEventTrigger");
     types.AddBehaviour<InputField>("InputField").Operation("Focus", &InputField::Focus);
-    types.AddBehaviour<ScrollView>("ScrollView").Operation<Vec2>("SetNormalizedPosition",
-                                                                 &ScrollView::SetNormalizedPosition);
+    types.AddBehaviour<ScrollView>("ScrollView")
+        .Operation<Vec2>("SetNormalizedPosition", &ScrollView::SetNormalizedPosition);
     types.AddBehaviour<WorldSpriteRenderer>("WorldSpriteRenderer");
 }
 

@@ -10,10 +10,9 @@
 namespace Engine {
 namespace {
 
-const std::vector<EnumName<Vec2>> ALIGNMENTS{
-    {"TopLeft", {0, 1}},    {"Top", {0.5f, 1}},    {"TopRight", {1, 1}},    {"Left", {0, 0.5f}},
-    {"Center", {0.5f, 0.5f}}, {"Right", {1, 0.5f}}, {"BottomLeft", {0, 0}}, {"Bottom", {0.5f, 0}},
-    {"BottomRight", {1, 0}}};
+const std::vector<EnumName<Vec2>> ALIGNMENTS{{"TopLeft", {0, 1}},    {"Top", {0.5f, 1}},       {"TopRight", {1, 1}},
+                                             {"Left", {0, 0.5f}},    {"Center", {0.5f, 0.5f}}, {"Right", {1, 0.5f}},
+                                             {"BottomLeft", {0, 0}}, {"Bottom", {0.5f, 0}},    {"BottomRight", {1, 0}}};
 
 struct Pen {
     const RectTransform& rect;
@@ -64,7 +63,8 @@ void Label::Awake() {
 void Label::Build(CanvasMeshBuilder& builder, const ElementState& state, float pixelsPerUnit) {
     if (!font || text.empty()) return;
     const Rect& area = Rectangle()->LocalRect();
-    const std::vector<TextRun> runs = isRich ? ParseRichText(text, size, color) : std::vector{TextRun{text, size, color}};
+    const std::vector<TextRun> runs =
+        isRich ? ParseRichText(text, size, color) : std::vector{TextRun{text, size, color}};
     const std::vector<TextLine> lines = LayOutText(runs, *font, pixelsPerUnit, area.Size().x, wraps);
     float total = 0;
     for (const TextLine& line : lines) total += line.height * lineSpacing;

@@ -12,10 +12,10 @@ struct AnchorPreset {
     Vec2 max;
 };
 
-const std::vector<std::string> ANCHOR_NAMES{
-    "Center",      "Left",    "Right",      "Top",           "Bottom",       "TopLeft",
-    "TopRight",    "BottomLeft", "BottomRight", "Stretch",    "StretchTop",   "StretchBottom",
-    "StretchLeft", "StretchRight", "StretchMiddle", "StretchCenter"};
+const std::vector<std::string> ANCHOR_NAMES{"Center",      "Left",         "Right",         "Top",
+                                            "Bottom",      "TopLeft",      "TopRight",      "BottomLeft",
+                                            "BottomRight", "Stretch",      "StretchTop",    "StretchBottom",
+                                            "StretchLeft", "StretchRight", "StretchMiddle", "StretchCenter"};
 
 constexpr AnchorPreset PRESETS[] = {
     {{.5f, .5f}, {.5f, .5f}}, {{0, .5f}, {0, .5f}}, {{1, .5f}, {1, .5f}}, {{.5f, 1}, {.5f, 1}},

@@ -16,12 +16,15 @@ struct Rect {
 
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
-    bool Contains(Vec2 point) const { return glm::all(glm::greaterThanEqual(point, min) && glm::lessThanEqual(point, max)); }
+    bool Contains(Vec2 point) const {
+        return glm::all(glm::greaterThanEqual(point, min) && glm::lessThanEqual(point, max));
+    }
 };
 
 class RectTransform : public Behaviour {
 public:
-    /// `anchor` is a name (Center, TopLeft, Top, ..., Stretch, StretchTop, ...), `[x, y]` or `[minX, minY, maxX, maxY]`.
+    /// `anchor` is a name (Center, TopLeft, Top, ..., Stretch, StretchTop, ...), `[x, y]` or `[minX, minY, maxX,
+    /// maxY]`.
     void Describe(Fields& fields) override;
     void Awake() override;
     void OnParentChanged() override;

@@ -13,10 +13,16 @@ struct Style {
 };
 
 const std::map<std::string, Color, std::less<>>& BasicColors() {
-    static const std::map<std::string, Color, std::less<>> colors{
-        {"black", BLACK},         {"white", WHITE},         {"red", {1, 0, 0, 1}},       {"green", {0, 0.5f, 0, 1}},
-        {"blue", {0, 0, 1, 1}},   {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}},
-        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"cyan", {0, 1, 1, 1}}, {"magenta", {1, 0, 1, 1}}};
+    static const std::map<std::string, Color, std::less<>> colors{{"black", BLACK},
+                                                                  {"white", WHITE},
+                                                                  {"red", {1, 0, 0, 1}},
+                                                                  {"green", {0, 0.5f, 0, 1}},
+                                                                  {"blue", {0, 0, 1, 1}},
+                                                                  {"yellow", {1, 0.92f, 0.016f, 1}},
+                                                                  {"orange", {1, 0.65f, 0, 1}},
+                                                                  {"grey", {0.5f, 0.5f, 0.5f, 1}},
+                                                                  {"cyan", {0, 1, 1, 1}},
+                                                                  {"magenta", {1, 0, 1, 1}}};
     return colors;
 }
 

@@ -28,7 +28,8 @@ public:
     void Add(char32_t codepoint, int pixelSize, const Color& color) {
         if (codepoint == U'\n') return Break();
         TextLine& line = Current();
-        const float kerning = line.glyphs.empty() ? 0 : font.Kerning(line.glyphs.back().codepoint, codepoint, pixelSize);
+        const float kerning =
+            line.glyphs.empty() ? 0 : font.Kerning(line.glyphs.back().codepoint, codepoint, pixelSize);
         const float advance = font.GlyphOf(codepoint, pixelSize).advance * scale;
         const float x = line.width + kerning * scale;
         if (wrapping && codepoint != U' ' && !line.glyphs.empty() && x + advance > width + 1e-3f) {

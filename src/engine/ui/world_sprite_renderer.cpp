@@ -12,7 +12,8 @@ WorldSpriteRenderer::WorldSpriteRenderer() : quad(std::make_unique<Mesh>()) {
     castsShadows = false;
     const Vec2 corners[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     for (const Vec2& corner : corners) {
-        quad->vertices.push_back({.position = Vec3(corner, 0), .normal = {0, 0, -1}, .uv = {corner.x + 0.5f, 0.5f - corner.y}});
+        quad->vertices.push_back(
+            {.position = Vec3(corner, 0), .normal = {0, 0, -1}, .uv = {corner.x + 0.5f, 0.5f - corner.y}});
     }
     quad->indices = {0, 2, 1, 0, 3, 2};
     quad->MarkChanged();

@@ -78,11 +78,17 @@ TEST_F(Layout, RowsColumnsAndGridsPlaceActiveChildrenInSiblingOrderAndFitTheirCo
     };
     // The box's pivot is its top left, at the screen's centre (540, 960).
     const Case cases[] = {
-        {"RowLayout: {spacing: 10, padding: 5, fit: Both}", {540, 870, 830, 960}, {655, 875, 715, 955},
+        {"RowLayout: {spacing: 10, padding: 5, fit: Both}",
+         {540, 870, 830, 960},
+         {655, 875, 715, 955},
          {725, 915, 825, 955}},
-        {"ColumnLayout: {spacing: 10, fit: Both, alignment: [0.5, 1]}", {540, 780, 640, 960}, {560, 830, 620, 910},
+        {"ColumnLayout: {spacing: 10, fit: Both, alignment: [0.5, 1]}",
+         {540, 780, 640, 960},
+         {560, 830, 620, 910},
          {540, 780, 640, 820}},
-        {"GridLayout: {cellSize: [50, 50], columns: 2, fit: Height}", {540, 860, 640, 960}, {590, 910, 640, 960},
+        {"GridLayout: {cellSize: [50, 50], columns: 2, fit: Height}",
+         {540, 860, 640, 960},
+         {590, 910, 640, 960},
          {540, 860, 590, 910}},
     };
     for (const Case& c : cases) {
