@@ -5,6 +5,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/interface_types.h"
 
 namespace Engine {
 namespace {
@@ -36,6 +37,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterNavigationTypes(types);
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
+    RegisterInterfaceTypes(types);
 }
 
 }  // namespace Engine

@@ -11,6 +11,8 @@
 #include "engine/physics/simulation.h"
 #include "engine/scene/world.h"
 #include "engine/settings.h"
+#include "engine/ui/interface_input.h"
+#include "engine/ui/layout.h"
 
 namespace Engine {
 
@@ -42,6 +44,7 @@ void Runtime::RunFrame(double realSeconds) {
     NavMesh::Get().BakeIfScenesChanged();
     const int steps = ProcessWide<Clock>().BeginFrame(realSeconds);
     Pointer::Get().BeginFrame();
+    DispatchPointerToInterface();
 
     world.ticker.RunStarts();
 
@@ -57,6 +60,7 @@ void Runtime::RunFrame(double realSeconds) {
     // Then agents, animators with their clip events, aim constraints, particles, trails and layout, in that order.
     NavMesh::Get().StepAgents(ProcessWide<Clock>().deltaTime);
     RunAnimationStep(Time::DeltaTime());
+    RunInterfaceLayout();
 
     world.ApplyPendingChanges();
     NavMesh::Get().BakeIfScenesChanged();
