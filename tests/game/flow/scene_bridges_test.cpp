@@ -32,6 +32,18 @@ TEST_F(SceneBridges, ABroadcasterForgetsItsSubscribersWhenItsObjectIsDisabled) {
     EXPECT_THAT(heard, ElementsAre("first attack", "again walkVFX_R"));
 }
 
+TEST_F(SceneBridges, ABroadcasterHearsTheEventsOfTheClipsOfTheAnimatorBesideIt) {
+    Write("clips/strike.yaml", "{loop: false, keys: {.: {position: [[0, 0], [0.5, 0]]}}, events: [[0.2, attack]]}");
+    Write("animators/striker.yaml", "states: {strike: {clip: strike}}");
+    auto& broadcaster =
+        *Spawn("[{name: Model, behaviours: [Animator: {controller: striker}, AnimationEventBroadcaster]}]")
+             .GetBehaviour<AnimationEventBroadcaster>();
+    std::vector<std::string> heard;
+    broadcaster.OnEvent.Add([&](const std::string& name) { heard.push_back(name); });
+    RunFor(0.5);
+    EXPECT_THAT(heard, ElementsAre("attack"));
+}
+
 TEST_F(SceneBridges, ARelayerRunsTheCallsOfTheFirstMatchingEntryUntilItsObjectIsDisabled) {
     SceneObject& model = Spawn(R"(
 - name: Model

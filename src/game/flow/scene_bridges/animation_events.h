@@ -4,17 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_hooks.h"
 #include "engine/vocabulary.h"
 
 namespace Kelvane {
 
 /// Turns the named events of the animator beside it into a callback list that systems subscribe to. Disabling its
 /// object empties the list, so a subscriber subscribes again after each enable.
-class AnimationEventBroadcaster final : public Behaviour {
+class AnimationEventBroadcaster final : public Behaviour, public AnimationEventReceiver {
 public:
     /// The target of the animator's events: calls every subscriber with the name.
     void TriggerEvent(const std::string& eventName);
     void ClearEvents();
+
+    void OnAnimationEvent(const std::string& eventName) override { TriggerEvent(eventName); }
 
     void OnDisable() override;
 
