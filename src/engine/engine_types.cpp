@@ -1,6 +1,11 @@
 #include "engine/engine_types.h"
 
 #include "engine/content/type_registry.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/environment.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/post_processing.h"
+#include "engine/graphics/renderer.h"
 
 namespace Engine {
 namespace {
@@ -12,10 +17,20 @@ void RegisterSceneTypes(TypeRegistry& types) {
         .Operation("Destroy", &SceneObject::Destroy);
 }
 
+void RegisterDrawingTypes(TypeRegistry& types) {
+    types.AddBehaviour<MeshRenderer>("MeshRenderer");
+    types.AddBehaviour<Camera>("Camera");
+    types.AddBehaviour<Light>("Light");
+    types.AddBehaviour<Environment>("Environment");
+    types.AddBehaviour<PostProcessVolume>("PostProcessVolume");
+    types.AddData<PostProcessProfile>("PostProcessProfile");
+}
+
 }  // namespace
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
+    RegisterDrawingTypes(types);
 }
 
 }  // namespace Engine
