@@ -72,7 +72,10 @@ uniform sampler2D uDepth;
 uniform vec2 uTanHalfFov;
 uniform float uRadius;
 
+// At the centre of the depth texel that is read, so that position and depth belong together.
 vec3 ViewPosition(vec2 uv) {
+    vec2 size = vec2(textureSize(uDepth, 0));
+    uv = (floor(uv * size) + 0.5) / size;
     float z = LinearDepth(texture(uDepth, uv).r);
     return vec3((uv * 2.0 - 1.0) * uTanHalfFov * z, z);
 }
@@ -83,7 +86,13 @@ void main() {
         fragColor = vec4(1.0);
         return;
     }
-    vec3 normal = normalize(cross(dFdx(center), dFdy(center)));
+    // From the nearer neighbour on each axis, so that an edge does not bend the normal.
+    vec2 texel = 1.0 / vec2(textureSize(uDepth, 0));
+    vec3 right = ViewPosition(vUv + vec2(texel.x, 0.0)) - center;
+    vec3 left = center - ViewPosition(vUv - vec2(texel.x, 0.0));
+    vec3 up = ViewPosition(vUv + vec2(0.0, texel.y)) - center;
+    vec3 down = center - ViewPosition(vUv - vec2(0.0, texel.y));
+    vec3 normal = normalize(cross(abs(right.z) < abs(left.z) ? right : left, abs(up.z) < abs(down.z) ? up : down));
     if (dot(normal, center) > 0.0) normal = -normal;
     float spin = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) * 6.2831853;
     vec2 reach = uRadius / (center.z * uTanHalfFov * 2.0);
@@ -94,7 +103,7 @@ void main() {
         vec3 toSample = ViewPosition(vUv + vec2(cos(angle), sin(angle)) * reach * scale) - center;
         float distanceSquared = dot(toSample, toSample);
         float falloff = 1.0 - smoothstep(0.0, uRadius * uRadius * 4.0, distanceSquared);
-        occlusion += max(dot(toSample, normal) - 0.02 * center.z, 0.0) / (distanceSquared + 0.01) * falloff;
+        occlusion += max(dot(toSample, normal) - 0.03 * center.z, 0.0) / (distanceSquared + 0.01) * falloff;
     }
     fragColor = vec4(vec3(clamp(1.0 - occlusion * uRadius * 0.35, 0.0, 1.0)), 1.0);
 }
