@@ -2,6 +2,11 @@
 
 #include "engine/animation/animation_step.h"
 #include "engine/content/type_registry.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/environment.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/post_processing.h"
+#include "engine/graphics/renderer.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -30,6 +35,15 @@ void RegisterPhysicsTypes(TypeRegistry& types) {
     types.AddBehaviour<Rigidbody>("Rigidbody");
 }
 
+void RegisterDrawingTypes(TypeRegistry& types) {
+    types.AddBehaviour<MeshRenderer>("MeshRenderer");
+    types.AddBehaviour<Camera>("Camera");
+    types.AddBehaviour<Light>("Light");
+    types.AddBehaviour<Environment>("Environment");
+    types.AddBehaviour<PostProcessVolume>("PostProcessVolume");
+    types.AddData<PostProcessProfile>("PostProcessProfile");
+}
+
 }  // namespace
 
 void RegisterEngineTypes(TypeRegistry& types) {
@@ -38,6 +52,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
     RegisterInterfaceTypes(types);
+    RegisterDrawingTypes(types);
 }
 
 }  // namespace Engine
