@@ -44,9 +44,7 @@ GpuResources::~GpuResources() {
 const GpuMesh& GpuResources::Upload(const Engine::Mesh& mesh) {
     MeshEntry& entry = meshes[&mesh];
     entry.lastUsed = frame;
-    const bool isCurrent = entry.gpu.vertexArray && entry.version == mesh.Version() &&
-                           entry.vertexCount == mesh.vertices.size() && entry.indexCount == mesh.indices.size() &&
-                           entry.data == mesh.vertices.data();
+    const bool isCurrent = entry.gpu.vertexArray && entry.mesh.Get() == &mesh && entry.version == mesh.Version();
     if (!isCurrent) Fill(entry, mesh);
     return entry.gpu;
 }
@@ -68,9 +66,7 @@ void GpuResources::Fill(MeshEntry& entry, const Engine::Mesh& mesh) {
     glBindVertexArray(0);
     entry.gpu.indexCount = static_cast<GLsizei>(mesh.indices.size());
     entry.version = mesh.Version();
-    entry.vertexCount = mesh.vertices.size();
-    entry.indexCount = mesh.indices.size();
-    entry.data = mesh.vertices.data();
+    entry.mesh = const_cast<Engine::Mesh*>(&mesh);
 }
 
 GLuint GpuResources::Upload(const Engine::Texture& texture) {
@@ -101,7 +97,7 @@ void GpuResources::Fill(TextureEntry& entry, const Engine::Texture& texture) {
 void GpuResources::EndFrame() {
     ++frame;
     std::erase_if(meshes, [this](const auto& pair) {
-        if (frame - pair.second.lastUsed < FRAMES_KEPT_UNUSED) return false;
+        if (pair.second.mesh && frame - pair.second.lastUsed < FRAMES_KEPT_UNUSED) return false;
         Release(pair.second.gpu);
         return true;
     });

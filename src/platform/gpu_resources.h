@@ -37,11 +37,9 @@ public:
 private:
     struct MeshEntry {
         GpuMesh gpu;
+        /// Empty once the mesh is destroyed, even when another is made at its address.
+        Engine::Ref<Engine::Mesh> mesh;
         std::uint32_t version = 0;
-        // A run-time mesh may be destroyed and another made at its address: these tell them apart.
-        size_t vertexCount = 0;
-        size_t indexCount = 0;
-        const void* data = nullptr;
         std::int64_t lastUsed = 0;
     };
     struct TextureEntry {

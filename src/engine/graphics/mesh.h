@@ -8,6 +8,7 @@
 #include "engine/content/asset.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace Engine {
 
@@ -21,7 +22,8 @@ struct Vertex {
     std::uint8_t bone = 0;
 };
 
-class Mesh : public Asset {
+/// A `Ref` to a mesh reads as empty once it is destroyed, so a copy kept elsewhere (on the GPU) can tell.
+class Mesh : public Asset, public Referable {
 public:
     std::vector<Vertex> vertices;
     /// Three a triangle, counter-clockwise seen from the front.
