@@ -1,11 +1,12 @@
 #include "engine/runtime.h"
 
+#include "engine/audio/voices.h"
 #include "engine/content/content.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/device/preferences.h"
-#include "engine/input/pointer.h"
 #include "engine/engine_types.h"
+#include "engine/input/pointer.h"
 #include "engine/scene/world.h"
 #include "engine/settings.h"
 
@@ -48,6 +49,7 @@ void Runtime::RunFrame(double realSeconds) {
     world.ticker.RunUpdates();
     world.routines.AdvanceAll();
     // Then agents, animators with their clip events, aim constraints, particles, trails and layout, in that order.
+    AudioVoices::Get().Advance(Time::UnscaledDeltaTime());
 
     world.ApplyPendingChanges();
     Preferences::Get().ReportFailures();
