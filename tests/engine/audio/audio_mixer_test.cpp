@@ -77,7 +77,8 @@ TEST_F(AudioMixers, TheShippedSoundsAreShortMonoAndPlayedThroughTheShippedMixer)
         EXPECT_EQ(clip.channels, 1) << name;
         EXPECT_EQ(clip.sampleRate, 22050) << name;
         EXPECT_LT(clip.Length(), 1.5f) << name;
-        EXPECT_LT(std::ranges::max(clip.samples, {}, [](float s) { return std::abs(s); }), 0.6f) << name;
+        EXPECT_LT(std::ranges::max(clip.samples), 0.6f) << name;
+        EXPECT_GT(std::ranges::min(clip.samples), -0.6f) << name;
     }
     for (const char* name : {"music/island", "music/dungeon", "ambience/island"}) {
         EXPECT_GT(Content::Get().Load<AudioClip>(name).Length(), 4) << name;
