@@ -2,6 +2,8 @@
 // (what plays, how far in) is kept by the engine, so game rules read it with no sound device at all.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/behaviour.h"
 
 namespace Engine {

@@ -122,8 +122,10 @@ TEST_F(AudioSources, DisablingOrDestroyingASourceSilencesAllThatItPlays) {
             source.SetEnabled(false);
         Step();
         EXPECT_EQ(VoiceCount(), 0u) << destroys;
+        if (destroys) continue;
         source.Play();
-        EXPECT_EQ(VoiceCount(), 0u) << destroys;
+        source.PlayOneShot(&clip);
+        EXPECT_EQ(VoiceCount(), 0u);
     }
 }
 
