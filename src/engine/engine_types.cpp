@@ -1,6 +1,9 @@
 #include "engine/engine_types.h"
 
 #include "engine/animation/animation_step.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/type_registry.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/environment.h"
@@ -44,6 +47,15 @@ void RegisterDrawingTypes(TypeRegistry& types) {
     types.AddData<PostProcessProfile>("PostProcessProfile");
 }
 
+void RegisterAudioTypes(TypeRegistry& types) {
+    types.AddAssetFolder<AudioClip>("sounds", ".wav");
+    types.AddAssetFolder<AudioMixer>("mixers");
+    types.AddBehaviour<AudioSource>("AudioSource")
+        .Operation("Play", &AudioSource::Play)
+        .Operation("Stop", &AudioSource::Stop)
+        .Operation<AudioClip*>("PlayOneShot", [](AudioSource& source, AudioClip* clip) { source.PlayOneShot(clip); });
+}
+
 }  // namespace
 
 void RegisterEngineTypes(TypeRegistry& types) {
@@ -53,6 +65,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterInterfaceTypes(types);
     RegisterDrawingTypes(types);
+    RegisterAudioTypes(types);
 }
 
 }  // namespace Engine

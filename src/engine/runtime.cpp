@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/animation/animation_step.h"
+#include "engine/audio/voices.h"
 #include "engine/content/content.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -61,6 +62,7 @@ void Runtime::RunFrame(double realSeconds) {
     NavMesh::Get().StepAgents(ProcessWide<Clock>().deltaTime);
     RunAnimationStep(Time::DeltaTime());
     RunInterfaceLayout();
+    AudioVoices::Get().Advance(Time::UnscaledDeltaTime());
 
     world.ApplyPendingChanges();
     NavMesh::Get().BakeIfScenesChanged();
