@@ -14,7 +14,10 @@
 #include "engine/scene/world.h"
 #include "engine/settings.h"
 #include "game/game_types.h"
+#include "platform/device.h"
 #include "platform/frame_renderer.h"
+#include "platform/sound_output.h"
+#include "platform/sprite_rasterizer.h"
 #include "platform/window.h"
 
 namespace Kelvane {
@@ -51,11 +54,13 @@ void Draw(Platform::FrameRenderer& renderer, const Platform::Window& window, Dra
 void RunWindowed(Runtime& runtime, const Options& options) {
     Platform::Window window(options.width, options.height);
     Platform::FrameRenderer renderer;
+    const std::unique_ptr<Platform::SoundOutput> sound = Platform::SoundOutput::Open();
     DrawQueue queue;
     double frameSeconds = FRAME_SECONDS;
     for (int frame = 0; !isAskedToQuit && frame != options.frames; ++frame) {
         if (!window.HandleEvents(runtime)) break;
         runtime.RunFrame(frameSeconds);
+        if (sound) sound->Update();
         Draw(renderer, window, queue);
         window.Present();
         if (!options.frames) frameSeconds = window.WaitForNextFrame();
@@ -70,6 +75,8 @@ void Run(const Options& options) {
     Log::Listeners().Add(Print);
     Runtime runtime({{options.contentFolder}, options.saveFolder, options.seed, RegisterGameTypes});
     Device::Get().screenSize = {options.width, options.height};
+    Platform::DescribeDevice();
+    Platform::InstallSpriteRasterizer();
     Content::Get().LoadEverything();
     const std::string& startScene = ProcessWide<Settings>().startScene;
     if (startScene.empty())
