@@ -1,6 +1,9 @@
 #include "engine/engine_types.h"
 
 #include "engine/content/type_registry.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/renderer.h"
 
 namespace Engine {
 namespace {
@@ -12,10 +15,18 @@ void RegisterSceneTypes(TypeRegistry& types) {
         .Operation("Destroy", &SceneObject::Destroy);
 }
 
+/// Meshes are baked from recipes, materials read as they stand.
+void RegisterArtTypes(TypeRegistry& types) {
+    types.AddAssetFolder<Mesh>("meshes");
+    types.AddAssetFolder<Material>("materials");
+    types.AddBehaviour<MeshRenderer>("MeshRenderer");
+}
+
 }  // namespace
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
+    RegisterArtTypes(types);
 }
 
 }  // namespace Engine
