@@ -1,6 +1,7 @@
 #include "engine/engine_types.h"
 
 #include "engine/content/type_registry.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/renderer.h"
@@ -20,6 +21,7 @@ void RegisterArtTypes(TypeRegistry& types) {
     types.AddAssetFolder<Mesh>("meshes");
     types.AddAssetFolder<Material>("materials");
     types.AddBehaviour<MeshRenderer>("MeshRenderer");
+    types.AddBehaviour<Camera>("Camera");
 }
 
 }  // namespace

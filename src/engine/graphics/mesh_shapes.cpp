@@ -136,6 +136,7 @@ Faces Lathe(const std::vector<Vec2>& profile, int segments) {
         if ((glm::dot(FaceNormal(face), UP) > 0) != (end.y > neighbour.y)) std::ranges::reverse(face);
         if (end.x != 0 && end.y != neighbour.y) faces.push_back(std::move(face));
     };
+    if (profile.front() == profile.back()) return faces;  // a ring, such as a coil of rope
     lid(profile.front(), profile[1]);
     lid(profile.back(), profile[profile.size() - 2]);
     return faces;

@@ -19,7 +19,8 @@ Faces BevelledBox(const Vec3& size, float bevel);
 Faces Cylinder(const Vec3& size, float top, int segments);
 /// Rings of latitude: `segments` round the equator and half as many from pole to pole.
 Faces Sphere(const Vec3& size, int segments);
-/// A profile of [radius, height] points turned about +y; an end that stays off the axis is closed with a lid.
+/// A profile of [radius, height] points turned about +y; an end that stays off the axis is closed with a lid, unless
+/// the profile ends where it began, which turns a ring.
 Faces Lathe(const std::vector<Vec2>& profile, int segments);
 /// A polygon in the xy plane, made `depth` thick along z and centred on it; `bevel` cuts the rims of both faces.
 Faces Extrusion(const std::vector<Vec2>& outline, float depth, float bevel);

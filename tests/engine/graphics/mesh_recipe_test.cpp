@@ -96,6 +96,11 @@ TEST_F(MeshRecipe, EveryShapeBakesClosedWithItsSizeAndLooksOut) {
          {across, 1, 0.5f},
          hexagon},
         {"Lathe: {segments: 6, profile: [[0.5, 0], [0.5, 1]]}", {-across, 0, -0.5f}, {across, 1, 0.5f}, hexagon},
+        // A ring of square section, from radius 1 to 2.
+        {"Lathe: {segments: 6, profile: [[1, 0], [2, 0], [2, 1], [1, 1], [1, 0]]}",
+         {-2 * 2 * across, 0, -2},
+         {2 * 2 * across, 1, 2},
+         3 * hexagon * 4},
         // An L, so that its faces are not convex.
         {"Extrusion: {outline: [[0, 0], [2, 0], [2, 1], [1, 1], [1, 2], [0, 2]], depth: 0.5}",
          {0, 0, -0.25f},
