@@ -8,10 +8,14 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "engine/graphics/draw_queue.h"
+#include "engine/graphics/renderer.h"
 #include "engine/runtime.h"
 #include "engine/scene/world.h"
 #include "engine/settings.h"
 #include "game/game_types.h"
+#include "platform/frame_renderer.h"
+#include "platform/window.h"
 
 namespace Kelvane {
 namespace {
@@ -37,6 +41,31 @@ void RunHeadless(Runtime& runtime, const Options& options) {
     }
 }
 
+void Draw(Platform::FrameRenderer& renderer, const Platform::Window& window, DrawQueue& queue) {
+    queue.Clear();
+    CollectDrawItems(queue);
+    renderer.Draw(queue, window.Width(), window.Height());
+}
+
+/// With `--frames`, each frame is exactly 1/60 s and unpaced; otherwise frames take the time they really took.
+void RunWindowed(Runtime& runtime, const Options& options) {
+    Platform::Window window(options.width, options.height);
+    Platform::FrameRenderer renderer;
+    DrawQueue queue;
+    double frameSeconds = FRAME_SECONDS;
+    for (int frame = 0; !isAskedToQuit && frame != options.frames; ++frame) {
+        if (!window.HandleEvents(runtime)) break;
+        runtime.RunFrame(frameSeconds);
+        Draw(renderer, window, queue);
+        window.Present();
+        if (!options.frames) frameSeconds = window.WaitForNextFrame();
+    }
+    if (options.screenshot.empty()) return;
+    // The last frame again, into a buffer that has not been presented yet.
+    renderer.Draw(queue, window.Width(), window.Height());
+    window.SavePng(options.screenshot);
+}
+
 void Run(const Options& options) {
     Log::Listeners().Add(Print);
     Runtime runtime({{options.contentFolder}, options.saveFolder, options.seed, RegisterGameTypes});
@@ -48,7 +77,7 @@ void Run(const Options& options) {
     if (options.checksContent) return Log::Info("The content has no faults.");
 
     World::Get().LoadScene(startScene);
-    RunHeadless(runtime, options);
+    options.isHeadless ? RunHeadless(runtime, options) : RunWindowed(runtime, options);
     runtime.SetFocus(false);
 }
 

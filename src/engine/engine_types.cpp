@@ -2,8 +2,11 @@
 
 #include "engine/content/type_registry.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/environment.h"
+#include "engine/graphics/light.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh.h"
+#include "engine/graphics/post_processing.h"
 #include "engine/graphics/renderer.h"
 
 namespace Engine {
@@ -20,8 +23,15 @@ void RegisterSceneTypes(TypeRegistry& types) {
 void RegisterArtTypes(TypeRegistry& types) {
     types.AddAssetFolder<Mesh>("meshes");
     types.AddAssetFolder<Material>("materials");
+}
+
+void RegisterDrawingTypes(TypeRegistry& types) {
     types.AddBehaviour<MeshRenderer>("MeshRenderer");
     types.AddBehaviour<Camera>("Camera");
+    types.AddBehaviour<Light>("Light");
+    types.AddBehaviour<Environment>("Environment");
+    types.AddBehaviour<PostProcessVolume>("PostProcessVolume");
+    types.AddData<PostProcessProfile>("PostProcessProfile");
 }
 
 }  // namespace
@@ -29,6 +39,7 @@ void RegisterArtTypes(TypeRegistry& types) {
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterArtTypes(types);
+    RegisterDrawingTypes(types);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // window or a GPU.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/material.h"
@@ -25,6 +26,10 @@ struct DrawItem {
     Vec4 clip{-1e9f, -1e9f, 1e9f, 1e9f};
     /// Where the mesh follows bones: their transforms, indexed by `Vertex::bone`.
     std::vector<Mat4> bones;
+    /// In the world, for culling; none is never culled. Filled from `Renderer::WorldBounds` where a renderer leaves it.
+    std::optional<Bounds> bounds;
+    /// Also needs the material to cast shadows.
+    bool castsShadows = true;
 };
 
 struct DrawQueue {

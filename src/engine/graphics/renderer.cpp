@@ -31,7 +31,17 @@ WalkList<Renderer>& Renderers() {
 }
 
 void CollectDrawItems(DrawQueue& queue) {
-    Renderers().ForEach([&queue](Renderer& renderer) { renderer.Collect(queue); });
+    Renderers().ForEach([&queue](Renderer& renderer) {
+        const size_t first = queue.items.size();
+        renderer.Collect(queue);
+        if (queue.items.size() == first) return;
+        const std::optional<Bounds> bounds = renderer.WorldBounds();
+        for (size_t i = first; i < queue.items.size(); ++i) {
+            DrawItem& item = queue.items[i];
+            if (!item.bounds) item.bounds = bounds;
+            item.castsShadows = item.castsShadows && renderer.castsShadows;
+        }
+    });
 }
 
 void Renderer::Describe(Fields& fields) {
