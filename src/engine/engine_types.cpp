@@ -8,6 +8,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/environment.h"
 #include "engine/graphics/light.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/post_processing.h"
 #include "engine/graphics/renderer.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -38,6 +40,12 @@ void RegisterPhysicsTypes(TypeRegistry& types) {
     types.AddBehaviour<Rigidbody>("Rigidbody");
 }
 
+/// Meshes are baked from recipes, materials read as they stand.
+void RegisterArtTypes(TypeRegistry& types) {
+    types.AddAssetFolder<Mesh>("meshes");
+    types.AddAssetFolder<Material>("materials");
+}
+
 void RegisterDrawingTypes(TypeRegistry& types) {
     types.AddBehaviour<MeshRenderer>("MeshRenderer");
     types.AddBehaviour<Camera>("Camera");
@@ -64,6 +72,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterPhysicsTypes(types);
     RegisterAnimationTypes(types);
     RegisterInterfaceTypes(types);
+    RegisterArtTypes(types);
     RegisterDrawingTypes(types);
     RegisterAudioTypes(types);
 }

@@ -2,7 +2,29 @@
 
 #include <algorithm>
 
+#include "engine/content/fields.h"
+
 namespace Engine {
+
+void Material::Describe(Fields& fields) {
+    fields.Enum("shading", shading,
+                {{"Lit", Shading::Lit},
+                 {"Unlit", Shading::Unlit},
+                 {"Water", Shading::Water},
+                 {"Sky", Shading::Sky},
+                 {"Particle", Shading::Particle},
+                 {"Interface", Shading::Interface}});
+    fields.Enum("blend", blend,
+                {{"Opaque", Blend::Opaque},
+                 {"Cutout", Blend::Cutout},
+                 {"Transparent", Blend::Transparent},
+                 {"Additive", Blend::Additive}});
+    fields("color", color);
+    fields("emission", emission);
+    fields("castsShadows", castsShadows);
+    fields("receivesShadows", receivesShadows);
+    fields("isDoubleSided", isDoubleSided);
+}
 
 void MaterialProperties::Set(const std::string& name, const Vec4& value) {
     const auto known = std::ranges::find(others, name, &Value::name);

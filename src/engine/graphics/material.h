@@ -26,6 +26,8 @@ public:
     bool castsShadows = true;
     bool receivesShadows = true;
     bool isDoubleSided = false;
+
+    void Describe(Fields& fields) override;
 };
 
 /// A renderer's own values of the properties its material is drawn with.

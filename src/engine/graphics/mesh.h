@@ -30,6 +30,9 @@ public:
     std::vector<std::uint32_t> indices;
     Bounds bounds{Vec3(0), Vec3(0)};
 
+    /// Reads a recipe of pieces and bakes it.
+    void Describe(Fields& fields) override;
+
     /// Call after changing the geometry: it recomputes the bounds and tells the platform to upload it again.
     void MarkChanged();
     std::uint32_t Version() const { return version; }
