@@ -18,6 +18,11 @@ endif()
 
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED FMT_SHARED)
 add_compile_options(-Wall -Wextra -Wshadow -Wno-missing-field-initializers -pthread $<$<BOOL:${KELVANE_WERROR}>:-Werror>)
+# GCC 12 warns of out-of-bounds copies inside its own std::string at -O2 where there are none.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options($<$<CONFIG:Release>:-Wno-array-bounds> $<$<CONFIG:Release>:-Wno-stringop-overflow>
+                      $<$<CONFIG:Release>:-Wno-stringop-overread>)
+endif()
 
 file(CONFIGURE OUTPUT precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
