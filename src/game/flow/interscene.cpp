@@ -1,6 +1,7 @@
 #include "game/flow/interscene.h"
 
 #include "engine/content/fields.h"
+#include "engine/ui/sprite.h"
 #include "framework/systems/event_invoker.h"
 #include "game/player/player.h"
 #include "game/world/pop_up_parameters.h"
@@ -17,6 +18,7 @@ void IntersceneManagerComponent::Message::Describe(Fields& fields) {
     fields("upperText", upperText);
     fields("text", text);
     fields("textColor", textColor);
+    fields("icon", icon);
     fields("pos", pos);
 }
 

@@ -40,7 +40,6 @@ public:
         std::string upperText;
         std::string text;
         Color textColor = WHITE;
-        /// Not read from designer data until sprites exist.
         Sprite* icon = nullptr;
         /// The pop-up's position on its canvas.
         Vec2 pos{0};
