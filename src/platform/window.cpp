@@ -12,6 +12,7 @@
 #include "engine/device/device.h"
 #include "engine/input/pointer.h"
 #include "engine/runtime.h"
+#include "engine/ui/input_field.h"
 #include "platform/gl.h"
 
 namespace Platform {
@@ -80,6 +81,8 @@ bool Window::HandleEvents(Engine::Runtime& runtime) {
             isOpen = false;
         } else if (event.type == SDL_WINDOWEVENT) {
             HandleWindowEvent(&event, runtime);
+        } else if (event.type == SDL_TEXTINPUT || event.type == SDL_KEYDOWN) {
+            HandleKeyEvent(&event);
         } else {
             HandlePointerEvent(&event);
         }
@@ -92,6 +95,19 @@ void Window::HandleWindowEvent(const void* raw, Engine::Runtime& runtime) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime.SetFocus(false);
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime.SetFocus(true);
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+}
+
+void Window::HandleKeyEvent(const void* raw) {
+    const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+    Engine::InputField* field = Engine::InputField::Focused();
+    if (!field) return;
+    if (event.type == SDL_TEXTINPUT) {
+        field->Type(event.text.text);
+    } else if (event.key.keysym.sym == SDLK_BACKSPACE) {
+        field->Backspace();
+    } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+        field->Submit();
+    }
 }
 
 /// Positions become pixels of the framebuffer from the bottom left.

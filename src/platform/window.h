@@ -44,6 +44,8 @@ public:
 private:
     void HandleWindowEvent(const void* event, Engine::Runtime& runtime);
     void HandlePointerEvent(const void* event);
+    /// Typing goes to the focused text field, if there is one.
+    static void HandleKeyEvent(const void* event);
     void UpdateSize();
 
     SDL_Window* window = nullptr;
