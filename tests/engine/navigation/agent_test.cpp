@@ -108,7 +108,7 @@ TEST_F(Agents, AStoppedOrDisabledAgentNeverMovesItsObject) {
 - {template: walker, name: A, position: [0, 0, 0]}
 - {template: walker, name: B, position: [-4, 0, 0]})");
         NavMeshAgent& other = Find<NavMeshAgent>("B");
-        agent.SetDestination({6, 0, 3});
+        agent.SetDestination({6, 0, 0});
         isDisabled ? agent.SetEnabled(false) : void(agent.isStopped = true);
         // Another agent walks straight at it, and would push a walking one aside.
         other.SetDestination({4, 0, 0});
@@ -118,9 +118,10 @@ TEST_F(Agents, AStoppedOrDisabledAgentNeverMovesItsObject) {
 
         // Released, it goes on to the destination that it kept.
         isDisabled ? agent.SetEnabled(true) : void(agent.isStopped = false);
-        EXPECT_TRUE(RunUntil([&] { return glm::distance(agent.GetTransform().Position(), Vec3(6, 0, 3)) < 0.35f; }));
+        EXPECT_TRUE(RunUntil([&] { return glm::distance(agent.GetTransform().Position(), Vec3(6, 0, 0)) < 0.15f; }));
         RunFor(1);
-        EXPECT_THAT(agent.GetTransform().Position(), IsNear(Vec3(6, 0, 3), 0.35f));
+        EXPECT_THAT(agent.GetTransform().Position(), IsNear(Vec3(6, 0, 0), 0.15f));
+        EXPECT_THAT(other.GetTransform().Position(), IsNear(Vec3(4, 0, 0), 0.15f));
     }
 }
 
@@ -140,6 +141,10 @@ TEST_F(Agents, TwoAgentsCrossingDoNotPassThroughEachOther) {
     });
     EXPECT_TRUE(areThere);
     EXPECT_GT(closest, 0.8f);
+    // Once past each other, neither keeps the other off its destination.
+    RunFor(1);
+    EXPECT_THAT(a.GetTransform().Position(), IsNear(Vec3(6, 0, 0), 0.15f));
+    EXPECT_THAT(b.GetTransform().Position(), IsNear(Vec3(-6, 0, 0), 0.15f));
 }
 
 TEST_F(Agents, TheMeshOfAMapLoadedNextToAnotherJoinsIt) {
