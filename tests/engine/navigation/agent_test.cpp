@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_bake.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/settings.h"
 #include "support/engine_test.h"
 
 namespace Testing {
@@ -188,7 +189,30 @@ TEST_F(Agents, BakingAnIslandOf120By120Units) {
     // Round a trunk the mesh keeps an agent's radius clear.
     const auto besideTrunk = NavMesh::Get().NearestPoint({0, 0, 3}, 1, 0.5f);
     ASSERT_TRUE(besideTrunk);
-    EXPECT_GT(glm::distance(*besideTrunk, Vec3(0, 0, 3)), 0.6f + BakeSizes::AGENT_RADIUS / 2);
+    EXPECT_GT(glm::distance(*besideTrunk, Vec3(0, 0, 3)), 0.6f + NavigationSizes{}.agentRadius / 2);
+}
+
+TEST_F(Agents, TheMeshKeepsWallsAsFarOffAsTheSettingsSayAgentsAreWide) {
+    for (const float radius : {0.4f, 1.0f}) {
+        SCOPED_TRACE(radius);
+        Write("settings.yaml", fmt::format("navigation: {{agentRadius: {}, agentHeight: 2, maxClimb: 0.3}}", radius));
+        Boot();
+        World::Get().LoadScene("field");
+        Step();
+        // The nearest walkable point to the middle of the wall, whose faces are 0.3 from it.
+        const auto beside = NavMesh::Get().NearestPoint({0, 0, 0}, 4, 0.5f);
+        ASSERT_TRUE(beside);
+        EXPECT_GE(std::abs(beside->x) - 0.3f, radius * 0.95f);
+        EXPECT_LE(std::abs(beside->x) - 0.3f, radius * 2.5f);
+    }
+}
+
+TEST_F(Agents, FaultyNavigationSettingsAreContentErrors) {
+    Write("settings.yaml", "navigation: {agentRadius: 0, maxSlopeDegrees: 90, agentHieght: 2}");
+    EXPECT_THAT([&] { Boot(); }, testing::ThrowsMessage<ContentError>(
+                                     testing::AllOf(testing::HasSubstr("'agentRadius' must be above 0"),
+                                                    testing::HasSubstr("'maxSlopeDegrees' must be from 0 to below 90"),
+                                                    testing::HasSubstr("agentHeight"))));
 }
 
 TEST_F(Agents, FaultyAgentSizesAreContentErrors) {
