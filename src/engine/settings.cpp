@@ -24,6 +24,21 @@ void ReadCollisions(const DataNode& rows, const ReadContext& context) {
     }
 }
 
+void ReadNavigation(const DataNode& node, const ReadContext& context) {
+    Fields fields(node, context);
+    NavigationSizes& sizes = ProcessWide<Settings>().navigation;
+    fields("agentRadius", sizes.agentRadius);
+    fields("agentHeight", sizes.agentHeight);
+    fields("maxClimb", sizes.maxClimb);
+    fields("maxSlopeDegrees", sizes.maxSlopeDegrees);
+    fields.Check(sizes.agentRadius > 0, "agentRadius", "must be above 0");
+    fields.Check(sizes.agentHeight > 0, "agentHeight", "must be above 0");
+    fields.Check(sizes.maxClimb >= 0, "maxClimb", "must be 0 or more");
+    fields.Check(sizes.maxSlopeDegrees >= 0 && sizes.maxSlopeDegrees < 90, "maxSlopeDegrees",
+                 "must be from 0 to below 90");
+    fields.Finish();
+}
+
 void ReadSettings(const DataNode& node) {
     Fields fields(node, {});
     fields("startScene", ProcessWide<Settings>().startScene);
@@ -39,6 +54,7 @@ void ReadSettings(const DataNode& node) {
     fields.Check(names.size() <= Layers::MAX_COUNT, "layers", "holds 32 names at most");
     names.resize(std::min<size_t>(names.size(), Layers::MAX_COUNT));
     if (const DataNode* collisions = fields.Take("collisions")) ReadCollisions(*collisions, fields.Context());
+    if (const DataNode* navigation = fields.Take("navigation")) ReadNavigation(*navigation, fields.Context());
     fields.Finish();
 }
 

@@ -5,9 +5,18 @@
 
 namespace Engine {
 
+/// What the navigation mesh is cut for: the widest and tallest agent, and the steps and slopes that agents take.
+struct NavigationSizes {
+    float agentRadius = 0.4f;
+    float agentHeight = 1.8f;
+    float maxClimb = 0.4f;  ///< Units of step up.
+    float maxSlopeDegrees = 45;
+};
+
 struct Settings {
     std::string startScene;
     std::string version;
+    NavigationSizes navigation;
 };
 
 /// Fills the process-wide settings, clock, layers and palette. Throws `ContentError`.

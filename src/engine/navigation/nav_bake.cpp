@@ -8,15 +8,14 @@
 #include <Recast.h>
 
 #include "engine/core/log.h"
+#include "engine/settings.h"
 
 namespace Engine {
 namespace {
 
-constexpr float CELL_SIZE = 0.25f;
 constexpr float CELL_HEIGHT = 0.2f;
-// 32 units a tile: a 120 x 120 map is sixteen tiles, and a far-off map costs only its own tiles.
-constexpr int TILE_CELLS = 128;
-constexpr float TILE_SIZE = TILE_CELLS * CELL_SIZE;
+// A tile of 32 units: a 120 x 120 map is sixteen tiles, and a far-off map costs only its own tiles.
+constexpr float TILE_UNITS = 32;
 constexpr int VERTS_PER_POLY = 6;
 constexpr unsigned short WALKABLE_FLAG = 1;
 
@@ -27,36 +26,43 @@ struct Freer {
 template <class T, void (*Free)(T*)>
 using Owned = std::unique_ptr<T, Freer<T, Free>>;
 
-rcConfig TileConfig() {
+/// Cells of three quarters of the agent's radius keep the number of cells, and so the bake time, in step with the
+/// agent: the erosion is then two cells, at most half a radius more than the agent needs.
+rcConfig TileConfig(const NavigationSizes& sizes) {
     rcConfig config{};
-    config.cs = CELL_SIZE;
+    config.cs = std::max(sizes.agentRadius * 0.75f, 0.05f);
     config.ch = CELL_HEIGHT;
-    config.walkableSlopeAngle = BakeSizes::MAX_SLOPE_DEGREES;
-    config.walkableHeight = static_cast<int>(std::ceil(BakeSizes::AGENT_HEIGHT / CELL_HEIGHT));
-    config.walkableClimb = static_cast<int>(std::floor(BakeSizes::MAX_CLIMB / CELL_HEIGHT));
-    config.walkableRadius = static_cast<int>(std::ceil(BakeSizes::AGENT_RADIUS / CELL_SIZE));
-    config.maxEdgeLen = static_cast<int>(12 / CELL_SIZE);
+    config.walkableSlopeAngle = sizes.maxSlopeDegrees;
+    config.walkableHeight = static_cast<int>(std::ceil(sizes.agentHeight / CELL_HEIGHT));
+    config.walkableClimb = static_cast<int>(std::floor(sizes.maxClimb / CELL_HEIGHT));
+    config.walkableRadius = static_cast<int>(std::ceil(sizes.agentRadius / config.cs));
+    config.maxEdgeLen = static_cast<int>(12 / config.cs);
     config.maxSimplificationError = 1.3f;
     config.minRegionArea = 8 * 8;
     config.mergeRegionArea = 20 * 20;
     config.maxVertsPerPoly = VERTS_PER_POLY;
-    config.tileSize = TILE_CELLS;
+    config.tileSize = std::max(1, static_cast<int>(std::round(TILE_UNITS / config.cs)));
     config.borderSize = config.walkableRadius + 3;
-    config.width = config.height = TILE_CELLS + 2 * config.borderSize;
-    config.detailSampleDist = CELL_SIZE * 6;
+    config.width = config.height = config.tileSize + 2 * config.borderSize;
+    config.detailSampleDist = config.cs * 6;
     config.detailSampleMaxError = CELL_HEIGHT;
     return config;
 }
 
+float TileSize(const rcConfig& config) {
+    return static_cast<float>(config.tileSize) * config.cs;
+}
+
 /// The tile's own square, widened by the border that its neighbours' geometry reaches into.
 void PlaceTile(rcConfig& config, const Bounds& world, int x, int z) {
-    const float border = static_cast<float>(config.borderSize) * CELL_SIZE;
-    config.bmin[0] = world.min.x + static_cast<float>(x) * TILE_SIZE - border;
+    const float border = static_cast<float>(config.borderSize) * config.cs;
+    const float tile = TileSize(config);
+    config.bmin[0] = world.min.x + static_cast<float>(x) * tile - border;
     config.bmin[1] = world.min.y;
-    config.bmin[2] = world.min.z + static_cast<float>(z) * TILE_SIZE - border;
-    config.bmax[0] = config.bmin[0] + TILE_SIZE + 2 * border;
+    config.bmin[2] = world.min.z + static_cast<float>(z) * tile - border;
+    config.bmax[0] = config.bmin[0] + tile + 2 * border;
     config.bmax[1] = world.max.y;
-    config.bmax[2] = config.bmin[2] + TILE_SIZE + 2 * border;
+    config.bmax[2] = config.bmin[2] + tile + 2 * border;
 }
 
 struct Column {
@@ -65,11 +71,12 @@ struct Column {
     float topSlope = 0;  ///< The upward share of the top face's normal.
 };
 
-/// Where a vertical line through (x, z) runs inside the solid; an empty interval where it misses.
-Column ColumnThrough(const StaticGeometry::Solid& solid, float x, float z) {
+/// Where the solid reaches over the square cell of half side `reach` round (x, z); an empty interval where it misses.
+/// Each face is pushed out by the square, so that a solid thinner than a cell still fills the cells that it touches.
+Column ColumnThrough(const StaticGeometry::Solid& solid, float x, float z, float reach) {
     Column column;
     for (const Vec4& face : solid.faces) {
-        const float rest = -(face.x * x + face.z * z + face.w);
+        const float rest = reach * (std::abs(face.x) + std::abs(face.z)) - (face.x * x + face.z * z + face.w);
         if (std::abs(face.y) < 1e-6f) {
             if (rest < 0) return {0, -1};
         } else if (face.y > 0 && rest / face.y < column.top) {
@@ -83,8 +90,8 @@ Column ColumnThrough(const StaticGeometry::Solid& solid, float x, float z) {
 }
 
 /// Fills the cells inside the solid, so that nothing stands inside it.
-void AddSolid(rcContext& context, rcHeightfield& field, const StaticGeometry::Solid& solid, int climb) {
-    const float walkable = std::cos(BakeSizes::MAX_SLOPE_DEGREES * DEG_TO_RAD);
+void AddSolid(rcContext& context, const rcConfig& config, rcHeightfield& field, const StaticGeometry::Solid& solid) {
+    const float walkable = std::cos(config.walkableSlopeAngle * DEG_TO_RAD);
     const int firstX = std::max(0, static_cast<int>(std::floor((solid.bounds.min.x - field.bmin[0]) / field.cs)));
     const int lastX =
         std::min(field.width - 1, static_cast<int>(std::floor((solid.bounds.max.x - field.bmin[0]) / field.cs)));
@@ -93,8 +100,9 @@ void AddSolid(rcContext& context, rcHeightfield& field, const StaticGeometry::So
         std::min(field.height - 1, static_cast<int>(std::floor((solid.bounds.max.z - field.bmin[2]) / field.cs)));
     for (int z = firstZ; z <= lastZ; ++z) {
         for (int x = firstX; x <= lastX; ++x) {
-            const Column column = ColumnThrough(solid, field.bmin[0] + (static_cast<float>(x) + 0.5f) * field.cs,
-                                                field.bmin[2] + (static_cast<float>(z) + 0.5f) * field.cs);
+            const Column column =
+                ColumnThrough(solid, field.bmin[0] + (static_cast<float>(x) + 0.5f) * field.cs,
+                              field.bmin[2] + (static_cast<float>(z) + 0.5f) * field.cs, field.cs / 2);
             if (column.bottom >= column.top) continue;
             // A little slack, so that a top that lies on a cell boundary stays on it.
             const float low = std::floor((column.bottom - field.bmin[1]) / field.ch + 1e-3f);
@@ -103,7 +111,7 @@ void AddSolid(rcContext& context, rcHeightfield& field, const StaticGeometry::So
             const auto top =
                 static_cast<unsigned short>(std::clamp(high, float(bottom + 1), float(RC_SPAN_MAX_HEIGHT)));
             const unsigned char area = column.topSlope >= walkable ? RC_WALKABLE_AREA : RC_NULL_AREA;
-            rcAddSpan(&context, field, x, z, bottom, top, area, climb);
+            rcAddSpan(&context, field, x, z, bottom, top, area, config.walkableClimb);
         }
     }
 }
@@ -119,7 +127,7 @@ Owned<rcCompactHeightfield, rcFreeCompactHeightfield> Rasterize(rcContext& conte
     for (const StaticGeometry::Solid& shape : geometry.solids) {
         const bool overlaps = shape.bounds.max.x >= config.bmin[0] && shape.bounds.min.x <= config.bmax[0] &&
                               shape.bounds.max.z >= config.bmin[2] && shape.bounds.min.z <= config.bmax[2];
-        if (overlaps) AddSolid(context, *solid, shape, config.walkableClimb);
+        if (overlaps) AddSolid(context, config, *solid, shape);
     }
     rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
     rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *solid);
@@ -128,8 +136,9 @@ Owned<rcCompactHeightfield, rcFreeCompactHeightfield> Rasterize(rcContext& conte
     Owned<rcCompactHeightfield, rcFreeCompactHeightfield> open(rcAllocCompactHeightfield());
     const bool isBuilt =
         rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *open) &&
-        rcErodeWalkableArea(&context, config.walkableRadius, *open) && rcBuildDistanceField(&context, *open) &&
-        rcBuildRegions(&context, *open, config.borderSize, config.minRegionArea, config.mergeRegionArea);
+        rcErodeWalkableArea(&context, config.walkableRadius, *open) &&
+        // Sweeping rows into regions needs no distance field, and costs a third of growing them from their middles.
+        rcBuildRegionsMonotone(&context, *open, config.borderSize, config.minRegionArea, config.mergeRegionArea);
     return isBuilt && open->spanCount > 0 ? std::move(open) : nullptr;
 }
 
@@ -167,9 +176,9 @@ TileData BuildTile(rcContext& context, rcConfig config, const StaticGeometry& ge
     params.detailVertsCount = detail->nverts;
     params.detailTris = detail->tris;
     params.detailTriCount = detail->ntris;
-    params.walkableHeight = BakeSizes::AGENT_HEIGHT;
-    params.walkableRadius = BakeSizes::AGENT_RADIUS;
-    params.walkableClimb = BakeSizes::MAX_CLIMB;
+    params.walkableHeight = static_cast<float>(config.walkableHeight) * config.ch;
+    params.walkableRadius = static_cast<float>(config.walkableRadius) * config.cs;
+    params.walkableClimb = static_cast<float>(config.walkableClimb) * config.ch;
     params.tileX = x;
     params.tileY = z;
     rcVcopy(params.bmin, polygons->bmin);
@@ -181,14 +190,14 @@ TileData BuildTile(rcContext& context, rcConfig config, const StaticGeometry& ge
     return dtCreateNavMeshData(&params, &tile.data, &tile.size) ? tile : TileData{};
 }
 
-int TileCount(float extent) {
-    return std::max(1, static_cast<int>(std::ceil(extent / TILE_SIZE)));
+int TileCount(float extent, float tile) {
+    return std::max(1, static_cast<int>(std::ceil(extent / tile)));
 }
 
-dtNavMesh* CreateEmptyMesh(const Bounds& bounds, int tiles) {
+dtNavMesh* CreateEmptyMesh(const Bounds& bounds, int tiles, float tileSize) {
     dtNavMeshParams params{};
     rcVcopy(params.orig, &bounds.min.x);
-    params.tileWidth = params.tileHeight = TILE_SIZE;
+    params.tileWidth = params.tileHeight = tileSize;
     params.maxTiles = tiles;
     // A polygon reference has 22 bits for the tile and the polygon within it.
     const int tileBits = std::min(static_cast<int>(std::ceil(std::log2(tiles))), 14);
@@ -201,16 +210,16 @@ dtNavMesh* CreateEmptyMesh(const Bounds& bounds, int tiles) {
 
 }  // namespace
 
-dtNavMesh* BakeNavMesh(const StaticGeometry& geometry) {
+dtNavMesh* BakeNavMesh(const StaticGeometry& geometry, const NavigationSizes& sizes) {
     if (geometry.IsEmpty()) return nullptr;
     const Vec3 size = geometry.bounds.Size();
-    const int columns = TileCount(size.x);
-    const int rows = TileCount(size.z);
-    Owned<dtNavMesh, dtFreeNavMesh> mesh(CreateEmptyMesh(geometry.bounds, columns * rows));
+    const rcConfig config = TileConfig(sizes);
+    const int columns = TileCount(size.x, TileSize(config));
+    const int rows = TileCount(size.z, TileSize(config));
+    Owned<dtNavMesh, dtFreeNavMesh> mesh(CreateEmptyMesh(geometry.bounds, columns * rows, TileSize(config)));
     if (!mesh) return nullptr;
 
     rcContext context(false);
-    const rcConfig config = TileConfig();
     int added = 0;
     for (int z = 0; z < rows; ++z) {
         for (int x = 0; x < columns; ++x) {

@@ -10,6 +10,7 @@ class dtNavMesh;
 namespace Engine {
 
 class Scene;
+struct NavigationSizes;
 
 /// The solid shapes of the static world, each a convex volume.
 struct StaticGeometry {
@@ -27,19 +28,11 @@ struct StaticGeometry {
     void AddConvex(const std::vector<Vec3>& corners, const std::vector<std::vector<int>>& faces, const Vec3& inside);
 };
 
-/// Of what an agent needs to fit, the sizes that the mesh is cut for.
-struct BakeSizes {
-    static constexpr float AGENT_RADIUS = 0.4f;
-    static constexpr float AGENT_HEIGHT = 1.8f;
-    static constexpr float MAX_CLIMB = 0.4f;
-    static constexpr float MAX_SLOPE_DEGREES = 45;
-};
-
 /// The solid colliders of these scenes that no body moves.
 bool HasStaticGeometry(const Scene& scene);
 StaticGeometry CollectStaticGeometry(const std::vector<Scene*>& scenes);
 
 /// Null when nothing in the geometry can be walked on. The caller owns the result (`dtFreeNavMesh`).
-dtNavMesh* BakeNavMesh(const StaticGeometry& geometry);
+dtNavMesh* BakeNavMesh(const StaticGeometry& geometry, const NavigationSizes& sizes);
 
 }  // namespace Engine

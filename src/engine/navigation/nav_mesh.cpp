@@ -7,6 +7,7 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_state.h"
 #include "engine/scene/world.h"
+#include "engine/settings.h"
 
 namespace Engine {
 namespace {
@@ -48,7 +49,7 @@ double NavMesh::Bake() {
     bakedScenes.assign(scenes.begin(), scenes.end());
     for (const Ref<NavMeshAgent>& agent : agents) agent->slot = -1;
     state->crowd.reset();
-    state->mesh.reset(BakeNavMesh(CollectStaticGeometry(scenes)));
+    state->mesh.reset(BakeNavMesh(CollectStaticGeometry(scenes), ProcessWide<Settings>().navigation));
     if (state->mesh) state->crowd.reset(CreateCrowd(*state->mesh));
     if (state->mesh && !state->crowd) {
         Log::Error("The navigation mesh was baked, but its agents could not be set up");

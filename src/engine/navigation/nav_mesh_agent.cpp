@@ -22,7 +22,7 @@ constexpr float MOVED_DISTANCE = 0.05f;
 constexpr float ARRIVAL_DISTANCE = 0.1f;
 constexpr int MAX_PATH_CORNERS = 256;
 
-dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent) {
+dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent, bool isWalking) {
     dtCrowdAgentParams params{};
     params.radius = std::clamp(agent.radius, 0.01f, 2.0f);
     params.height = std::max(agent.height, 0.01f);
@@ -30,9 +30,11 @@ dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent) {
     params.maxSpeed = std::max(agent.speed, 0.0f);
     params.collisionQueryRange = params.radius * 12;
     params.pathOptimizationRange = params.radius * 30;
-    params.separationWeight = 2;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                         DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    // No separation: the crowd's pushes every agent within the whole query range away from the others, so that two
+    // agents a few units apart settle that far short of or past their destinations. Avoidance keeps them apart.
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    // One that stands (stopped or arrived) holds its place rather than stepping aside; walkers go round it.
+    if (isWalking) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     return params;
 }
 
@@ -132,10 +134,10 @@ void NavMeshAgent::FollowObject(NavMeshState& state) {
     const Vec3 position = GetTransform().Position();
     if (slot < 0 || glm::distance(position, knownPosition) > MOVED_DISTANCE) Place(state, position);
     if (slot < 0) return;
-    const dtCrowdAgentParams params = CrowdParams(*this);
+    const dtCrowdAgentParams params = CrowdParams(*this, !isStopped && !isArrived);
     state.crowd->updateAgentParameters(slot, &params);
     const bool isHeading = CrowdAgent()->targetState != DT_CROWDAGENT_TARGET_NONE;
-    if (isStopped && isHeading) state.crowd->resetMoveTarget(slot);
+    if (isStopped && isHeading) StandStill(state);
     if (!isStopped && !isHeading) RequestDestination(state);
 }
 
@@ -161,7 +163,7 @@ void NavMeshAgent::Place(NavMeshState& state, const Vec3& position) {
     Vec3 nearest;
     const float reach = std::max(radius, STANDING_REACH);
     if (!state.FindNearest(position, Vec3(reach, STANDING_REACH, reach), nearest)) return;
-    const dtCrowdAgentParams params = CrowdParams(*this);
+    const dtCrowdAgentParams params = CrowdParams(*this, !isStopped && !isArrived);
     slot = state.crowd->addAgent(&nearest.x, &params);
     knownPosition = position;
     if (slot >= 0 && !isStopped) RequestDestination(state);
@@ -192,8 +194,12 @@ void NavMeshAgent::CheckArrival(NavMeshState& state) {
     const bool isLastCorner = agent.ncorners > 0 && (agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END);
     if (!isLastCorner || RemainingDistance() > std::max(stoppingDistance, ARRIVAL_DISTANCE)) return;
     isArrived = true;
-    // Standing still at once; the crowd would otherwise coast on past the destination.
+    StandStill(state);
+}
+
+void NavMeshAgent::StandStill(NavMeshState& state) {
     state.crowd->resetMoveTarget(slot);
+    // The crowd keeps the velocities of an agent without a target, and would coast on with them.
     dtCrowdAgent& standing = *state.crowd->getEditableAgent(slot);
     dtVset(standing.vel, 0, 0, 0);
     dtVset(standing.nvel, 0, 0, 0);

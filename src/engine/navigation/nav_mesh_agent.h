@@ -62,6 +62,8 @@ private:
     void RequestDestination(NavMeshState& state);
     void TurnToward(const Vec3& direction, float deltaTime);
     void CheckArrival(NavMeshState& state);
+    /// Drops the crowd's target and velocities; the agent keeps its destination.
+    void StandStill(NavMeshState& state);
     const dtCrowdAgent* CrowdAgent() const;
 
     // Kept by the navigation mesh. The crowd slot is -1 while the agent is off the mesh.

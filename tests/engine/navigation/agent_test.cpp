@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_bake.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
+#include "engine/settings.h"
 #include "support/engine_test.h"
 
 namespace Testing {
@@ -108,7 +109,7 @@ TEST_F(Agents, AStoppedOrDisabledAgentNeverMovesItsObject) {
 - {template: walker, name: A, position: [0, 0, 0]}
 - {template: walker, name: B, position: [-4, 0, 0]})");
         NavMeshAgent& other = Find<NavMeshAgent>("B");
-        agent.SetDestination({6, 0, 3});
+        agent.SetDestination({6, 0, 0});
         isDisabled ? agent.SetEnabled(false) : void(agent.isStopped = true);
         // Another agent walks straight at it, and would push a walking one aside.
         other.SetDestination({4, 0, 0});
@@ -118,9 +119,10 @@ TEST_F(Agents, AStoppedOrDisabledAgentNeverMovesItsObject) {
 
         // Released, it goes on to the destination that it kept.
         isDisabled ? agent.SetEnabled(true) : void(agent.isStopped = false);
-        EXPECT_TRUE(RunUntil([&] { return glm::distance(agent.GetTransform().Position(), Vec3(6, 0, 3)) < 0.35f; }));
+        EXPECT_TRUE(RunUntil([&] { return glm::distance(agent.GetTransform().Position(), Vec3(6, 0, 0)) < 0.15f; }));
         RunFor(1);
-        EXPECT_THAT(agent.GetTransform().Position(), IsNear(Vec3(6, 0, 3), 0.35f));
+        EXPECT_THAT(agent.GetTransform().Position(), IsNear(Vec3(6, 0, 0), 0.15f));
+        EXPECT_THAT(other.GetTransform().Position(), IsNear(Vec3(4, 0, 0), 0.15f));
     }
 }
 
@@ -140,6 +142,10 @@ TEST_F(Agents, TwoAgentsCrossingDoNotPassThroughEachOther) {
     });
     EXPECT_TRUE(areThere);
     EXPECT_GT(closest, 0.8f);
+    // Once past each other, neither keeps the other off its destination.
+    RunFor(1);
+    EXPECT_THAT(a.GetTransform().Position(), IsNear(Vec3(6, 0, 0), 0.15f));
+    EXPECT_THAT(b.GetTransform().Position(), IsNear(Vec3(-6, 0, 0), 0.15f));
 }
 
 TEST_F(Agents, TheMeshOfAMapLoadedNextToAnotherJoinsIt) {
@@ -183,7 +189,30 @@ TEST_F(Agents, BakingAnIslandOf120By120Units) {
     // Round a trunk the mesh keeps an agent's radius clear.
     const auto besideTrunk = NavMesh::Get().NearestPoint({0, 0, 3}, 1, 0.5f);
     ASSERT_TRUE(besideTrunk);
-    EXPECT_GT(glm::distance(*besideTrunk, Vec3(0, 0, 3)), 0.6f + BakeSizes::AGENT_RADIUS / 2);
+    EXPECT_GT(glm::distance(*besideTrunk, Vec3(0, 0, 3)), 0.6f + NavigationSizes{}.agentRadius / 2);
+}
+
+TEST_F(Agents, TheMeshKeepsWallsAsFarOffAsTheSettingsSayAgentsAreWide) {
+    for (const float radius : {0.4f, 1.0f}) {
+        SCOPED_TRACE(radius);
+        Write("settings.yaml", fmt::format("navigation: {{agentRadius: {}, agentHeight: 2, maxClimb: 0.3}}", radius));
+        Boot();
+        World::Get().LoadScene("field");
+        Step();
+        // The nearest walkable point to the middle of the wall, whose faces are 0.3 from it.
+        const auto beside = NavMesh::Get().NearestPoint({0, 0, 0}, 4, 0.5f);
+        ASSERT_TRUE(beside);
+        EXPECT_GE(std::abs(beside->x) - 0.3f, radius * 0.95f);
+        EXPECT_LE(std::abs(beside->x) - 0.3f, radius * 2.5f);
+    }
+}
+
+TEST_F(Agents, FaultyNavigationSettingsAreContentErrors) {
+    Write("settings.yaml", "navigation: {agentRadius: 0, maxSlopeDegrees: 90, agentHieght: 2}");
+    EXPECT_THAT([&] { Boot(); }, testing::ThrowsMessage<ContentError>(
+                                     testing::AllOf(testing::HasSubstr("'agentRadius' must be above 0"),
+                                                    testing::HasSubstr("'maxSlopeDegrees' must be from 0 to below 90"),
+                                                    testing::HasSubstr("agentHeight"))));
 }
 
 TEST_F(Agents, FaultyAgentSizesAreContentErrors) {
