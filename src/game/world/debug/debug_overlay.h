@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/bus_types.h"
 #include "engine/scene/behaviour.h"
 #include "engine/vocabulary.h"
+#include "framework/bus_types.h"
 
 namespace Engine {
 class AudioMixer;

@@ -1,10 +1,10 @@
 #include "game/world/interface/pop_ups.h"
 
 #include "engine/content/fields.h"
-#include "framework/ecs/entity.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/ecs/entity.h"
 
 namespace Kelvane {
 

@@ -2,12 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
-#include "framework/ecs/entity.h"
 #include "engine/device/device.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/ecs/entity.h"
 #include "game/world/locations/location.h"
 
 namespace Kelvane {
