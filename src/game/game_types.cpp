@@ -9,7 +9,7 @@
 #include "game/flow/scene_bridges/animation_events.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
 #include "game/player/player.h"
-#include "game/world/maps.h"
+#include "game/world/world_types.h"
 
 namespace Kelvane {
 namespace {
@@ -31,13 +31,6 @@ void RegisterPlayerTypes(TypeRegistry&, ECSDefinition& ecs) {
     ecs.AddComponent<PlayerComponent>("PlayerComponent");
 }
 
-void RegisterWorldTypes(TypeRegistry& types) {
-    types.AddData<Map>("Map");
-    types.AddData<MapGroup>("MapGroup");
-    types.AddData<MapDatabase>("MapDatabase");
-    types.AddData<DungeonList>("DungeonList");
-}
-
 }  // namespace
 
 void RegisterGameTypes(TypeRegistry& types) {
@@ -45,7 +38,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     Zentho::RegisterFrameworkTypes(types);
     RegisterFlowTypes(types, ecs);
     RegisterPlayerTypes(types, ecs);
-    RegisterWorldTypes(types);
+    RegisterWorldTypes(types, ecs);
 }
 
 }  // namespace Kelvane

@@ -1,6 +1,8 @@
 #include "game/world/maps.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/content/fields.h"
+#include "engine/graphics/particle_system.h"
 
 namespace Kelvane {
 
@@ -12,6 +14,8 @@ void Map::Describe(Engine::Fields& fields) {
     fields("id", id);
     fields("mapGroup", mapGroup);
     fields("sceneName", sceneName);
+    fields("bgm", bgm);
+    fields("camEnvironmentVFX", camEnvironmentVFX);
 }
 
 void MapGroup::Describe(Engine::Fields& fields) {

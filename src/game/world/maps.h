@@ -10,6 +10,12 @@
 #include <vector>
 
 #include "engine/content/asset.h"
+#include "engine/content/template.h"
+
+namespace Engine {
+class AudioClip;
+class ParticleSystem;
+}  // namespace Engine
 
 namespace Kelvane {
 
@@ -27,6 +33,10 @@ public:
     /// None for a dungeon.
     MapGroup* mapGroup = nullptr;
     std::string sceneName;  ///< Shown disabled in the data editor.
+    /// The music when the game starts on this map.
+    Engine::AudioClip* bgm = nullptr;
+    /// Attached to the camera when the game starts on this map.
+    Engine::Template<Engine::ParticleSystem> camEnvironmentVFX;
 };
 
 class MapGroup final : public Engine::Asset {

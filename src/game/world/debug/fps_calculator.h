@@ -1,0 +1,20 @@
+// The frame rate over the last second of unscaled time, for the debug overlay's info line.
+#pragma once
+
+#include "engine/core/process_wide.h"
+
+namespace Kelvane {
+
+/// One for the process, so the rate runs on across reloads of the base scene.
+struct FPSCalculator {
+    static FPSCalculator& Get() { return Engine::ProcessWide<FPSCalculator>(); }
+
+    /// Seconds over which frames are counted.
+    float _updateInterval = 1;
+    float _timePassed = 0;
+    int _frameCount = 0;
+    /// Frames a second over the last full interval.
+    float _currentFPS = 0;
+};
+
+}  // namespace Kelvane

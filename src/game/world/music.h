@@ -1,0 +1,21 @@
+// The background music: at game start the music source takes the first map's clip.
+#pragma once
+
+#include "framework/ecs/component.h"
+
+namespace Engine {
+class AudioSource;
+}
+
+namespace Kelvane {
+
+/// One in the base scene. Whether the source plays on wake and loops is its own authored setting.
+class BGMComponent final : public IComponent {
+public:
+    void Describe(Fields& fields) override;
+    void ResetRuntimeData() {}
+
+    Ref<Engine::AudioSource> audioSource;
+};
+
+}  // namespace Kelvane

@@ -1,0 +1,51 @@
+// One-shot sound effects: any clip at any position, and eight named effects whose clips are set here. Each sound
+// plays on its own pooled audio source, which goes back to the pool when its clip has played.
+#pragma once
+
+#include "framework/bus_types.h"
+#include "framework/ecs/component.h"
+
+namespace Engine {
+class AudioSource;
+}
+
+namespace Kelvane {
+
+/// One in the base scene. The named effects without a position play at its owner's position.
+class SFXComponent final : public IComponent {
+public:
+    /// Seconds that must pass between two hit, two killing-hit or two pick-up sounds.
+    static constexpr float SFX_COOLDOWN = 0.05f;
+
+    void Describe(Fields& fields) override;
+    void ResetRuntimeData() {
+        lastTimeHitSFXPlayed = 0;
+        lastTimeGetSFXPlayed = 0;
+        lastTimeLastHitSFXPlayed = 0;
+    }
+
+    /// Nothing plays through it.
+    Ref<Engine::AudioSource> uiAudioSource;
+    /// Carries an audio source and an auto-disable.
+    Template<EntityComponent> sfxAudioSourceTemplate;
+    AudioClip* hitSFX = nullptr;
+    /// The hit that kills.
+    AudioClip* lastHitSFX = nullptr;
+    /// Picking up.
+    AudioClip* getSFX = nullptr;
+    /// Paying in.
+    AudioClip* giveSFX = nullptr;
+    AudioClip* completeSFX = nullptr;
+    /// A reward.
+    AudioClip* getMoneySFX = nullptr;
+    /// A button.
+    AudioClip* clickSFX = nullptr;
+    AudioClip* upgradeSFX = nullptr;
+
+    // Scaled game time, in seconds.
+    float lastTimeHitSFXPlayed = 0;
+    float lastTimeGetSFXPlayed = 0;
+    float lastTimeLastHitSFXPlayed = 0;
+};
+
+}  // namespace Kelvane
