@@ -1,0 +1,51 @@
+// What a hit is aimed at: the bonus-damage categories that healths belong to and attackers favour, and the flags
+// by which attacks, explosions and healing areas choose the kinds of entity they act on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/content/asset.h"
+
+namespace Engine {
+class Fields;
+}
+
+namespace Kelvane {
+
+/// A category of health, such as wood or stone, that some attackers hit harder.
+class HVType final : public Engine::Asset {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    const std::string& ID() const { return id; }
+
+    std::string id;  ///< Locked in the data editor.
+};
+
+/// An attacker's extra damage against healths of one category.
+struct HVAttack {
+    void Describe(Engine::Fields& fields);
+
+    HVType* HVTarget() const { return hvTarget; }
+    int ExtraAttack() const { return extraAttack; }
+
+    HVType* hvTarget = nullptr;
+    int extraAttack = 0;
+};
+
+/// Flags: a mask names every kind it accepts. Each entity counts as exactly one kind.
+enum class TargetType : std::int32_t { Enemy = 1, Player = 2, Other = 4 };
+
+constexpr TargetType operator|(TargetType a, TargetType b) {
+    return static_cast<TargetType>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+}
+
+constexpr bool HasAny(TargetType mask, TargetType kinds) {
+    return (static_cast<std::int32_t>(mask) & static_cast<std::int32_t>(kinds)) != 0;
+}
+
+/// Reads a mask written as a list of kinds: `[Player, Other]`.
+void DescribeTargetType(Engine::Fields& fields, const char* key, TargetType& mask);
+
+}  // namespace Kelvane

@@ -1,0 +1,166 @@
+// The health of everything that can be hurt: the player, enemies, camps, resource objects and treasuries. Only the
+// health system changes it, on requests over the bus; others read it and hook its callbacks.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/bus_types.h"
+#include "framework/ecs/component_group.h"
+#include "game/combat/health/damage_types.h"
+
+namespace Engine {
+class Animator;
+class Collider;
+class Mesh;
+class MeshRenderer;
+class Renderer;
+class Rigidbody;
+class SkinnedMeshRenderer;
+}  // namespace Engine
+
+namespace Kelvane {
+
+class HealthComponent final : public IComponent {
+public:
+    /// Seconds during which damage that respects immunity is ignored after the last applied damage.
+    static constexpr float IMMUNITY_COOLDOWN_DURATION = 0.5f;
+    /// The colour of the pop-up that tells a camp was destroyed.
+    static constexpr Color COLOR_GREEN{0.5f, 1, 0.5f, 1};
+    /// The animator state that a hit plays.
+    static constexpr std::string_view Animation_Damaged = "damaged";
+
+    /// One renderer tinted by the hit and revival colours, with what it showed at first.
+    struct MeshRuntime {
+        /// Takes the renderer's present colour of that property and its present mesh.
+        MeshRuntime(Engine::Renderer& renderer, const std::string& colorPropertyName);
+
+        /// A renderer that shows no mesh of its own ignores it.
+        void SetMesh(Engine::Mesh* mesh);
+        /// The first colour and mesh back.
+        void Reset(const std::string& colorPropertyName);
+
+        Ref<Engine::Renderer> Renderer;
+        Color InitialColor = WHITE;
+        bool IsSkinnedMesh = false;
+        Ref<Engine::SkinnedMeshRenderer> SkinnedMesh;
+        /// A plain mesh renderer carries its own mesh.
+        Ref<Engine::MeshRenderer> MeshFilter;
+        Engine::Mesh* InitialMesh = nullptr;
+    };
+
+    /// A mesh to show while the health ratio is below a threshold.
+    struct MeshHealthBelow {
+        void Describe(Fields& fields);
+
+        float healthBelow = 1;
+        Engine::Mesh* mesh = nullptr;
+    };
+
+    /// One renderer whose mesh follows the health ratio.
+    struct MeshHealthRatio {
+        void Describe(Fields& fields);
+
+        /// Finds out which kind of renderer it is; nothing without a renderer, or for another kind.
+        void Init();
+        /// Only when the mesh differs from the one shown.
+        void SetMesh(Engine::Mesh* mesh);
+
+        Ref<Engine::Renderer> renderer;
+        /// Listed from high thresholds to low.
+        std::vector<MeshHealthBelow> meshesByHealth;
+
+        Ref<Engine::SkinnedMeshRenderer> SkinnedMesh;
+        Ref<Engine::MeshRenderer> MeshFilter;
+        bool IsSkinnedMesh = false;
+    };
+
+    void Describe(Fields& fields) override;
+    /// As after a spawn: alive, full without the upgrade bonus, immune for a moment, and with no handlers.
+    void ResetRuntimeData();
+
+    int CurrentMaxHealth() const;
+    bool IsTemporarilyImmune() const;
+
+    /// Saved under `id`, which is unique within a map group.
+    bool isSaveable = false;
+    std::string id;
+    /// Its death is reported to the analytics service with `id`.
+    bool useAnalyticsCustomEvent = false;
+    bool canInitiallyBeDamaged = true;
+    /// Otherwise the dead entity stays as a shell that can be resurrected.
+    bool removeEntityWhenDied = true;
+    int baseMaxHealth = 100;
+    bool canBeKnockbacked = true;
+    /// The bonus-damage categories it belongs to.
+    std::vector<HVType*> hvTypes;
+    /// Pushed by knockback.
+    Ref<Engine::Rigidbody> rigidbody;
+    /// Hidden while dead; scaled by the hit and revival animations.
+    Ref<Transform> model;
+    /// A wreck shown while dead.
+    Ref<SceneObject> modelAfterDied;
+    std::vector<Ref<Engine::Renderer>> meshes;
+    std::vector<MeshHealthRatio> meshByHealth;
+    /// Disabled while dead.
+    std::vector<Ref<Engine::Collider>> colliders;
+    bool isInitiallyShowHealthBar = false;
+    /// None: the default bar.
+    Template<EntityComponent> healthBarTemplate;
+    /// Without it the health never shows a bar.
+    Ref<Transform> healthBarPos;
+    SceneEvent sceneEvent_OnDied;
+    Ref<Engine::Animator> animator;
+    /// The material colour that the tints write.
+    std::string colorPropertyName = "_Color";
+    Color damagedColor{1, 0, 0, 1};
+    /// Seconds of the hit tint and scale pulse.
+    float damagedColorTransitionDuration = 0.25f;
+    /// Uniform model scale over the pulse, at 0 to 1.
+    Curve damagedScaleCurve;
+    Template<EntityComponent> damagedVFXTemplate;
+    /// None: the owner's position.
+    Ref<Transform> damagedVFXPos;
+    Template<EntityComponent> healVFXTemplate;
+    Template<EntityComponent> splitAnimationTemplate;
+    Template<EntityComponent> dieVFXTemplate;
+    Ref<Transform> dieVFXPosition;
+    Engine::AudioClip* diedSFX = nullptr;
+    Color colorResurrected = WHITE;
+    /// Seconds that the revived model stays invisible before it grows.
+    float ressurectedAnimationCooldownDuration = 0.75f;
+    /// Seconds of the revival growth.
+    float ressurectedAnimationDuration = 2;
+    /// Model scale on y, and on x and z, over the growth, at 0 to 1.
+    Curve ressurectedScaleCurveY;
+    Curve ressurectedScaleCurveXZ;
+    Template<EntityComponent> ressurectedVFXTemplate;
+    Ref<Transform> ressurectedVFXPos;
+
+    /// The renderer records were built.
+    bool isInitialized = false;
+    bool canBeDamaged = true;
+    bool isDead = false;
+    /// Set by upgrades and camps.
+    int upgradedMaxHealth = 0;
+    /// 0 to `CurrentMaxHealth()`, or above it when loaded so.
+    int currentHealth = 0;
+    bool canUseAnimator = true;
+    /// Game time of the last applied damage, or of the end of an extra immunity.
+    double lastDamagedTime = 0;
+    /// One for each of `meshes`.
+    std::vector<MeshRuntime> meshRuntime;
+    Ref<HealthBarComponent> healthBar;
+    /// The running hit or revival animation.
+    std::shared_ptr<UpdateEvent> handleAnimationEvent;
+    /// With the damage asked for, which may exceed what was lost.
+    Callbacks<int> OnDamaged;
+    Callbacks<> OnDied;
+    Callbacks<> OnResurrected;
+};
+
+class HealthComponentGroup final : public ComponentGroup<HealthComponentGroup, HealthComponent> {};
+
+}  // namespace Kelvane

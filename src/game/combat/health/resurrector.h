@@ -1,0 +1,29 @@
+// Brings a dead entity back after a delay, at a point of its own if it has one.
+#pragma once
+
+#include "framework/ecs/component_group.h"
+
+namespace Kelvane {
+
+class ResurrectorComponent final : public IComponent {
+public:
+    void Describe(Fields& fields) override;
+    /// Idle, with the whole delay ahead and nothing to run.
+    void ResetRuntimeData();
+
+    /// Seconds from the death to the revival.
+    float cooldownDuration = 60;
+    /// Where the entity reappears, position and rotation; none: where it died.
+    Ref<Transform> resurrectPos;
+
+    /// The delay is running.
+    bool isResurrecting = false;
+    /// Seconds left.
+    float cooldown = 0;
+    /// What the end of the delay does.
+    Callbacks<> onResurrected;
+};
+
+class ResurrectorComponentGroup final : public ComponentGroup<ResurrectorComponentGroup, ResurrectorComponent> {};
+
+}  // namespace Kelvane
