@@ -1,7 +1,7 @@
 #include "game/player/swing/swing.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/physics/collider.h"
