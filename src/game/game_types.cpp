@@ -9,7 +9,7 @@
 #include "game/flow/interscene.h"
 #include "game/flow/scene_bridges/animation_events.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
-#include "game/player/player.h"
+#include "game/player/player_types.h"
 #include "game/world/world_types.h"
 
 namespace Kelvane {
@@ -26,10 +26,6 @@ void RegisterFlowTypes(TypeRegistry& types, ECSDefinition& ecs) {
     types.AddBehaviour<AnimationEventRelayer>("AnimationEventRelayer");
     types.AddBehaviour<ColliderTriggerProxy>("ColliderTriggerProxy");
     types.AddBehaviour<ColliderCollisionProxy>("ColliderCollisionProxy");
-}
-
-void RegisterPlayerTypes(TypeRegistry&, ECSDefinition& ecs) {
-    ecs.AddComponent<PlayerComponent>("PlayerComponent");
 }
 
 }  // namespace

@@ -8,6 +8,10 @@ void PlayerComponent::Describe(Fields& fields) {
     fields("data", data);
 }
 
+void LookedAtPosComponent::Describe(Fields& fields) {
+    fields("lookedAtPos", lookedAtPos);
+}
+
 void PlayerSystem::SetupEvents() {
     KeepFirst<PlayerComponent>(component);
     gameEvent->GetPlayer.Provide([this] { return component.Get(); });

@@ -1,4 +1,5 @@
-// Marks the player's entity. One system holds the first and answers who the player is.
+// Marks the player's entity and the point of an entity that others aim at. One system holds the first player and
+// answers who the player is.
 #pragma once
 
 #include "framework/game_system.h"
@@ -12,6 +13,15 @@ public:
 
     /// Nothing reads it.
     int data = 0;
+};
+
+/// Enemies turn their heads to the player's.
+class LookedAtPosComponent final : public IComponent {
+public:
+    void Describe(Fields& fields) override;
+    void ResetRuntimeData() {}
+
+    Ref<Transform> lookedAtPos;
 };
 
 /// Answers `GetPlayer` for everyone else; none before the player is spawned.

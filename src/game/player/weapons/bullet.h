@@ -1,0 +1,67 @@
+// Bullets: pooled entities that fly straight, damage the first valid thing they hit and, with a second, wider
+// trigger, whatever stands near where they end.
+#pragma once
+
+#include <vector>
+
+#include "framework/bus_types.h"
+#include "framework/ecs/component_group.h"
+#include "game/player/stand_in_records.h"
+
+namespace Engine {
+class Rigidbody;
+}
+
+namespace Kelvane {
+
+class ColliderTriggerProxy;
+class ResObjTag;
+
+class BulletComponent final : public IComponent {
+public:
+    /// Seconds between samples of `lastPos`.
+    static constexpr float LAST_POS_UPDATE_DURATION = 0.1f;
+
+    void Describe(Fields& fields) override;
+    /// Starts `lastPos` at the bullet's position.
+    void ResetRuntimeData();
+
+    /// Enemies and others.
+    TargetType targetType = static_cast<TargetType>(5);
+    /// Multiplied by the physics step: 50 at a step of 0.02 s is 1 unit per second.
+    float moveSpeed = 50;
+    /// Seconds of physics steps before the bullet ends by itself.
+    float lifetime = 5;
+    int damage = 1;
+    /// To each health in the collateral trigger.
+    int collateralDamage = 1;
+    float knockBackForce = 100;
+    std::vector<ResObjTag*> excludeAttackResObjTags;
+    Ref<Rigidbody> rb;
+    /// The hit trigger.
+    Ref<ColliderTriggerProxy> colliderTrigger;
+    /// Optional.
+    Ref<ColliderTriggerProxy> collateralColliderTrigger;
+    /// Optional: spawned where the bullet ends.
+    Template<EntityComponent> hitVFXTemplate;
+    /// Optional: a trail that follows the bullet.
+    Template<EntityComponent> trailingVFXTemplate;
+
+    /// Seconds flown.
+    float currentLifetime = 0;
+    /// Never hit.
+    Ref<Rigidbody> shooterRigidbody;
+    /// Without duplicates.
+    std::vector<Ref<HealthComponent>> collateralHealths;
+    Ref<Entity> currentTrailingVFX;
+    /// Scaled game time of the last sample of `lastPos`.
+    double lastPosUpdateTime = 0;
+    /// Where the bullet was at most 0.1 s ago; knockback pushes away from it.
+    Vec3 lastPos{0};
+    /// When the bullet ends.
+    Callbacks<> OnDestroyed;
+};
+
+class BulletComponentGroup final : public ComponentGroup<BulletComponentGroup, BulletComponent> {};
+
+}  // namespace Kelvane
