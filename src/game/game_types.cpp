@@ -4,6 +4,7 @@
 #include "framework/ecs/ecs_definition.h"
 #include "framework/framework_types.h"
 #include "framework/save/game_data.h"
+#include "game/economy/economy_types.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/interscene.h"
 #include "game/flow/scene_bridges/animation_events.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterFlowTypes(types, ecs);
     RegisterPlayerTypes(types, ecs);
     RegisterWorldTypes(types);
+    RegisterEconomyTypes(types, ecs);
 }
 
 }  // namespace Kelvane
