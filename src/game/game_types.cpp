@@ -5,6 +5,7 @@
 #include "framework/framework_types.h"
 #include "framework/save/game_data.h"
 #include "game/combat/combat_types.h"
+#include "game/economy/economy_types.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/interscene.h"
 #include "game/flow/scene_bridges/animation_events.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterPlayerTypes(types, ecs);
     RegisterWorldTypes(types, ecs);
     RegisterCombatTypes(types, ecs);
+    RegisterEconomyTypes(types, ecs);
 }
 
 }  // namespace Kelvane

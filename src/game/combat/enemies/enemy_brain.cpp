@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "game/combat/health/health.h"
+#include "game/economy/harvest/resource_objects.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
 
 namespace Kelvane {
@@ -13,6 +14,7 @@ void EnemyBrainComponent::Describe(Fields& fields) {
     fields("checkStuckCooldownDuration", checkStuckCooldownDuration);
     fields("checkStuckDistance", checkStuckDistance);
     fields("targetCollider", targetCollider);
+    fields("targetableResObjIDs", targetableResObjIDs);
 }
 
 void EnemyBrainComponent::ResetRuntimeData() {

@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "game/combat/enemies/enemy.h"
 #include "game/combat/health/health.h"
+#include "game/economy/harvest/resource_objects.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
 
 namespace Kelvane {
@@ -33,6 +34,7 @@ void EnemySpawnerComponent::Describe(Fields& fields) {
     fields("spawnCooldownDuration", spawnCooldownDuration);
     fields("spawnCooldownDurationAfterLastEnemy", spawnCooldownDurationAfterLastEnemy);
     fields("upgradedMaxHealth", upgradedMaxHealth);
+    fields("brainTarget", brainTarget);
     fields("sceneEvent_onStartedSpawning", sceneEvent_onStartedSpawning);
     fields("sceneEvent_onDeactivated", sceneEvent_onDeactivated);
     fields("startSpawningCollider", startSpawningCollider);

@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "game/combat/health/health.h"
+#include "game/economy/harvest/resource_objects.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
 
 namespace Kelvane {
@@ -10,6 +11,7 @@ namespace Kelvane {
 void HealingAreaComponent::Describe(Fields& fields) {
     fields("colliderProxy", colliderProxy);
     fields("cooldownDuration", cooldownDuration);
+    fields("targetTags", targetTags);
     DescribeTargetType(fields, "targetType", targetType);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/graphics/line_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/world_sprite_renderer.h"
+#include "game/economy/harvest/resource_objects.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
 
 namespace Kelvane {
@@ -17,6 +18,7 @@ void SwingModel::Describe(Fields& fields) {
 void SwingComponent::Describe(Fields& fields) {
     fields("isInitiallyActive", isInitiallyActive);
     fields("baseAttackPower", baseAttackPower);
+    fields("excludeAttackResObjTags", excludeAttackResObjTags);
     fields("swingKnockbackForce", swingKnockbackForce);
     fields("swingAreaCollider", swingAreaCollider);
     fields("swingAreaCircle", swingAreaCircle);

@@ -41,6 +41,7 @@ void GrabbableComponent::Describe(Fields& fields) {
     fields("meshes", meshes);
     fields("weight", weight);
     fields("maxApplyDamageCount", maxApplyDamageCount);
+    fields("hvAttacks", hvAttacks);
     fields("attackPower", attackPower);
     fields("model", model);
     fields("overridePosWhenGrabbed", overridePosWhenGrabbed);

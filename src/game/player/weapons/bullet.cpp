@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/physics/rigidbody.h"
+#include "game/economy/harvest/resource_objects.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
 
 namespace Kelvane {
@@ -15,6 +16,7 @@ void BulletComponent::Describe(Fields& fields) {
     fields("lifetime", lifetime);
     fields("damage", damage);
     fields("collateralDamage", collateralDamage);
+    fields("excludeAttackResObjTags", excludeAttackResObjTags);
     fields("knockBackForce", knockBackForce);
     fields("rb", rb);
     fields("colliderTrigger", colliderTrigger);

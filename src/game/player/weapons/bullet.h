@@ -6,7 +6,8 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
-#include "game/player/stand_in_records.h"
+#include "game/combat/health/damage_types.h"
+#include "game/economy/inventory/resource_items.h"
 
 namespace Engine {
 class Rigidbody;

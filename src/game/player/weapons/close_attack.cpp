@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
+#include "game/economy/harvest/resource_objects.h"
 #include "game/flow/scene_bridges/animation_events.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
 
@@ -9,6 +10,7 @@ namespace Kelvane {
 
 void CloseAttackComponent::Describe(Fields& fields) {
     fields("baseAttackPower", baseAttackPower);
+    fields("excludeAttackResObjTags", excludeAttackResObjTags);
     fields("swingKnockbackForce", swingKnockbackForce);
     fields("colliderProxy", colliderProxy);
     fields("animationEvent", animationEvent);

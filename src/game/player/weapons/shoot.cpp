@@ -2,6 +2,8 @@
 
 #include "engine/content/fields.h"
 #include "engine/physics/rigidbody.h"
+#include "game/economy/harvest/resource_objects.h"
+#include "game/economy/inventory/resource_items.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
 
 namespace Kelvane {
@@ -13,6 +15,8 @@ void ShootComponent::Describe(Fields& fields) {
     fields("updateCurrentTargetMinDistance", updateCurrentTargetMinDistance);
     fields("tooFarDistance", tooFarDistance);
     fields("raycastMask", raycastMask);
+    fields("excludeAttackResObjTags", excludeAttackResObjTags);
+    fields("resBullets", resBullets);
     fields("colliderTrigger", colliderTrigger);
     fields("bulletTemplate", bulletTemplate);
     fields("bulletSpawnPos", bulletSpawnPos);
@@ -42,6 +46,7 @@ void ShootWeaponComponent::Describe(Fields& fields) {
     fields("bulletSpawnPos", bulletSpawnPos);
     fields("bulletTemplate", bulletTemplate);
     fields("shootCooldownDuration", shootCooldownDuration);
+    fields("resBullets", resBullets);
 }
 
 }  // namespace Kelvane

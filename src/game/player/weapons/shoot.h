@@ -8,7 +8,8 @@
 #include "engine/scene/layers.h"
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
-#include "game/player/stand_in_records.h"
+#include "game/combat/health/damage_types.h"
+#include "game/economy/inventory/resource_items.h"
 
 namespace Engine {
 class Rigidbody;

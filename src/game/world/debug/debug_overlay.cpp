@@ -6,6 +6,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/economy/inventory/resource_items.h"
 #include "game/world/interface/game_version.h"
 
 namespace Kelvane {
@@ -42,6 +43,10 @@ void DebugInGameUI::Describe(Fields& fields) {
     fields("logPanelParent", logPanelParent);
     fields("logExpandPanel", logExpandPanel);
     fields("gameVersionInfo", gameVersionInfo);
+    fields("resItemList", resItemList);
+    fields("resItemCoin", resItemCoin);
+    fields("resItemWood", resItemWood);
+    fields("resItemStone", resItemStone);
     fields("audioMixer", audioMixer);
 }
 

@@ -89,7 +89,7 @@ public:
     Ref<Engine::RectTransform> logPanelParent;
     Ref<DebugInGameUI_LogExpandPanel> logExpandPanel;
     GameVersionInfo* gameVersionInfo = nullptr;
-    // The items that the resource commands grant. Read from designer data once item assets are known to the loader.
+    /// The items that the resource commands grant.
     ResItemList* resItemList = nullptr;
     ResItem* resItemCoin = nullptr;
     ResItem* resItemWood = nullptr;

@@ -7,12 +7,14 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/economy/inventory/resource_items.h"
 #include "game/world/maps.h"
 
 namespace Kelvane {
 
 void DungeonMapUIComponent::Describe(Fields& fields) {
     fields("canvas", canvas);
+    fields("dungeonMapItem", dungeonMapItem);
     fields("dungeonList", dungeonList);
     fields("showButton", showButton);
     fields("countText", countText);

@@ -39,7 +39,7 @@ public:
 
     /// Sorted in front while the panel is open.
     Ref<Engine::Canvas> canvas;
-    /// What counts as a piece. Read from designer data once item assets are known to the loader.
+    /// What counts as a piece.
     ResItem* dungeonMapItem = nullptr;
     /// Tells whether the current map group is a dungeon, where the panel is not offered.
     DungeonList* dungeonList = nullptr;

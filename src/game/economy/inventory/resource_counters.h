@@ -1,0 +1,57 @@
+// The resource counters of the interface: a fixed coin panel and a few panels of the kinds counted last, each with
+// an icon and a count that beats when it changes. The row is also where flying reward icons land.
+#pragma once
+
+#include <vector>
+
+#include "framework/bus_types.h"
+#include "framework/ecs/component_group.h"
+#include "framework/panel_animation.h"
+
+namespace Engine {
+class Image;
+class Label;
+}  // namespace Engine
+
+namespace Kelvane {
+
+/// The counter row; one a game.
+class ResCountUIComponent final : public IComponent {
+public:
+    void Describe(Fields& fields) override;
+    void ResetRuntimeData();
+
+    /// One counter panel.
+    Template<EntityComponent> panelTemplate;
+    /// The layout parent of the spawned panels.
+    Ref<RectTransform> panelParent;
+    Ref<RectTransform> flyingIconTargetPos;
+    /// Panels besides the coin panel.
+    int maxPanelCount = 3;
+    ResItem* coinItem = nullptr;
+    /// The fixed coin panel, placed in the scene.
+    Ref<EntityComponent> coinPanelEC;
+
+    /// Newest first; the coin panel among them.
+    std::vector<Ref<ResCountPanelComponent>> panels;
+    Ref<ResCountPanelComponent> coinPanel;
+};
+
+class ResCountPanelComponent final : public IComponent {
+public:
+    void Describe(Fields& fields) override;
+    void ResetRuntimeData();
+
+    Ref<Image> iconImage;
+    Ref<Label> countText;
+    /// The scale factor of the owner over the beat's normalised time.
+    Curve beatCurve;
+
+    ResItem* item = nullptr;
+    /// The running beat; empty while idle.
+    PanelAnimation currentAnimationState;
+};
+
+class ResCountPanelComponentGroup final : public ComponentGroup<ResCountPanelComponentGroup, ResCountPanelComponent> {};
+
+}  // namespace Kelvane

@@ -1,0 +1,54 @@
+#include "game/economy/payment/pay_in_points.h"
+
+#include "engine/content/fields.h"
+#include "engine/ui/world_sprite_renderer.h"
+#include "game/economy/inventory/resource_items.h"
+#include "game/flow/scene_bridges/collider_proxies.h"
+
+namespace Kelvane {
+
+void ResTransactorComponent::Price::Describe(Fields& fields) {
+    fields("item", item);
+    fields("count", count);
+}
+
+void ResTransactorComponent::Describe(Fields& fields) {
+    fields("isSaveable", isSaveable);
+    fields("id", id);
+    fields("isInitiallyDetectable", isInitiallyDetectable);
+    fields("prices", prices);
+    fields("onPartlyPaidSceneEvent", onPartlyPaidSceneEvent);
+    fields("onAllPaidSceneEvent", onAllPaidSceneEvent);
+    fields("collectorNearCollider", collectorNearCollider);
+    fields("collectorFarCollider", collectorFarCollider);
+    fields("circle", circle);
+    fields("endPos", endPos);
+    fields("resDotPoleTitle", resDotPoleTitle);
+    fields("resDotPolePos", resDotPolePos);
+    fields("transferDuration", transferDuration);
+    fields("transferCooldownBetweenDuration", transferCooldownBetweenDuration);
+    fields("transferPosCurve", transferPosCurve);
+    fields("transferPosCurveExtraY", transferPosCurveExtraY);
+    fields("transferScaleCurve", transferScaleCurve);
+    fields("delayCompleteVFX", delayCompleteVFX);
+    fields("completeVFXPosOffset", completeVFXPosOffset);
+    fields("completedVFXTemplate", completedVFXTemplate);
+}
+
+void ResTransactorComponent::ResetRuntimeData() {
+    for (const auto& price : prices) price->paidCount = 0;
+    currentCollector = nullptr;
+    isTransacting = false;
+    isDetectable = isInitiallyDetectable;
+    currentTransferCooldownBetweenDuration = transferCooldownBetweenDuration;
+    transferCooldownBetween = 0;
+    transferAnimations.clear();
+    resDotPole = nullptr;
+    OnAllPaid.Clear();
+    OnPartlyPaid.Clear();
+    OnPaidCountDecreased.Clear();
+    OnReset.Clear();
+    handlePlayerStopInput = HandlerId::None;
+}
+
+}  // namespace Kelvane

@@ -1,0 +1,96 @@
+// Player experience: entities that carry a dropper give experience when they die, and the player levels up when the
+// experience reaches the level's maximum. A bar shows the level and the fill, with balls flying to it from the kill.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "framework/bus_types.h"
+#include "framework/ecs/component.h"
+
+namespace Engine {
+class Animator;
+class Image;
+class Label;
+}  // namespace Engine
+
+namespace Kelvane {
+
+class FlyingIconAnimator;
+
+/// On a killable entity.
+class PlayerEXPDropperComponent final : public IComponent {
+public:
+    void Describe(Fields& fields) override;
+    void ResetRuntimeData() {}
+
+    /// Experience given at death.
+    int dropCount = 5;
+};
+
+/// On the player; both values come from the save at spawn.
+class PlayerEXPHolderComponent final : public IComponent {
+public:
+    /// Experience a flying ball stands for.
+    static constexpr int EXP_BALL_COUNT_PER_EXP = 5;
+
+    void ResetRuntimeData() {}
+
+    /// Experience that fills the present level.
+    int CurrentMaxEXP() const { return 100 * currentLevel + 100; }
+
+    /// From 0; shown one higher.
+    int currentLevel = 0;
+    /// Toward the next level.
+    int currentEXP = 0;
+};
+
+/// How the bar reacts to a change.
+enum class PlayerEXPUIAnimation : std::int32_t {
+    None = 0,
+    Beat = 1,
+    LevelUp = 2,
+};
+
+/// The experience bar.
+class PlayerEXPUIComponent final : public IComponent {
+public:
+    static constexpr std::string_view Animation_Beat = "beat";
+    static constexpr std::string_view Animation_LevelUp = "levelUp";
+    /// Of the level-up panel.
+    static constexpr std::string_view Animation_Show = "show";
+
+    void Describe(Fields& fields) override;
+    void ResetRuntimeData() {}
+
+    Ref<Animator> panelAnimator;
+    Ref<Label> levelText;
+    /// Experience over the maximum.
+    Ref<Image> fillImage;
+    /// The balls.
+    Ref<FlyingIconAnimator> flyingIconAnimator;
+    Ref<RectTransform> flyingTargetPos;
+    Sprite* expBallIcon = nullptr;
+    Ref<Animator> levelUpPanelAnimator;
+};
+
+/// What the bar shows after a change.
+struct PlayerEXPUIData {
+    PlayerEXPUIData(int level, float fillAmount, PlayerEXPUIAnimation animation, int expBallCount,
+                    Vec3 expBallInitialPos)
+        : Level(level),
+          FillAmount(fillAmount),
+          Animation(animation),
+          EXPBallCount(expBallCount),
+          EXPBallInitialPos(expBallInitialPos) {}
+
+    int Level = 0;
+    /// May pass 1 until the next increase levels up again.
+    float FillAmount = 0;
+    PlayerEXPUIAnimation Animation = PlayerEXPUIAnimation::None;
+    int EXPBallCount = 0;
+    /// The world position of the source.
+    Vec3 EXPBallInitialPos{0};
+};
+
+}  // namespace Kelvane
