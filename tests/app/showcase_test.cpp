@@ -26,7 +26,8 @@ protected:
         std::string settings = ReadFile(content / "settings.yaml");
         const std::string start = "startScene: base";
         EXPECT_NE(settings.find(start), std::string::npos);
-        WriteFile(content / "settings.yaml", settings.replace(settings.find(start), start.size(), "startScene: showcase"));
+        WriteFile(content / "settings.yaml",
+                  settings.replace(settings.find(start), start.size(), "startScene: showcase"));
         std::string scene = ReadFile(content / "scenes/showcase.yaml");
         if (edit) edit(scene);
         WriteFile(content / "scenes/showcase.yaml", scene);

@@ -220,7 +220,8 @@ TEST_F(ShippedHero, IdlesBreathingWalksOnItsFeetStrikesWithAnAttackEventAndGoesB
     float farthestStep = 0;
     for (int i = 0; i < 10; ++i) {
         RunFor(0.1);
-        farthestStep = std::max(farthestStep, LengthSquared(Find("Hero/FootL").transform.LocalPosition() - restingFoot));
+        farthestStep =
+            std::max(farthestStep, LengthSquared(Find("Hero/FootL").transform.LocalPosition() - restingFoot));
     }
     EXPECT_GT(farthestStep, 0.1f * 0.1f) << "the feet step";
     hero.SetTrigger("tri_attack");

@@ -29,7 +29,8 @@ TEST_F(Effects, ABurstEmitsItsCountUpToTheMaximumAndEachParticleDiesAtItsLifetim
 }
 
 TEST_F(Effects, EachParticleTakesItsColourFromTheGradientAndARopeFromItsOwnColour) {
-    Spawn(R"([{name: Chips, behaviours: [ParticleSystem: {rate: 0, bursts: [[0, 20]], color: [[0, '#FF0000'], [1, '#0000FF']]}]},
+    Spawn(
+        R"([{name: Chips, behaviours: [ParticleSystem: {rate: 0, bursts: [[0, 20]], color: [[0, '#FF0000'], [1, '#0000FF']]}]},
               {name: Rope, behaviours: [RopeRenderer: {color: '#00FF00'}]}])");
     Step();
     const ParticleSystem& chips = Find<ParticleSystem>("Chips");
