@@ -37,8 +37,9 @@ protected:
                                     (folder.path / "save").string() + " --frames 120 --screenshot " + shot.string() +
                                     " >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0);
-        SDL_Surface* loaded = IMG_Load(shot.string().c_str());
-        return Surface(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0) : nullptr, SDL_FreeSurface);
+        const Surface loaded(IMG_Load(shot.string().c_str()), SDL_FreeSurface);
+        return Surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGB24, 0) : nullptr,
+                       SDL_FreeSurface);
     }
 
     static Rgb At(const SDL_Surface& picture, int x, int y) {
