@@ -65,6 +65,9 @@ void RunWindowed(Runtime& runtime, const Options& options) {
         window.Present();
         if (!options.frames) frameSeconds = window.WaitForNextFrame();
     }
+    const Platform::FrameStats& last = renderer.LastFrame();
+    if (options.frames)
+        Log::Info("The last frame took {} draw calls for {} triangles.", last.drawCalls, last.triangles);
     if (options.screenshot.empty()) return;
     // The last frame again, into a buffer that has not been presented yet.
     renderer.Draw(queue, window.Width(), window.Height());

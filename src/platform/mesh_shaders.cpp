@@ -168,7 +168,9 @@ void main() {
 }
 )";
 
-// Foam gathers where the water is shallow over whatever stands in it, read from a copy of the scene's depth.
+// Foam gathers where the water is shallow over whatever stands in it, read from a copy of the scene's depth. The
+// water is turquoise over the shallows and deepens to blue away from the shore; a second line of foam washes in and
+// out, broken up so that it reads as surf.
 const char* const WATER = R"(
 uniform sampler2D uSceneDepth;
 uniform vec2 uTargetSize;
@@ -179,20 +181,30 @@ float LinearDepth(float depth) {
     return 2.0 * uNearFar.x * uNearFar.y / (uNearFar.y + uNearFar.x - z * (uNearFar.y - uNearFar.x));
 }
 
+float Surf(float shallow, float ripple) {
+    float edge = 1.0 - smoothstep(0.12, 0.45 + ripple * 0.12, shallow);
+    float reach = 0.5 + 0.15 * sin(uTime * 0.9 + vWorld.x * 0.15);
+    float wash = 1.0 - smoothstep(0.03, 0.12, abs(shallow - reach));
+    float breakUp = smoothstep(-0.2, 0.5, sin(vWorld.x * 3.1 + vWorld.z * 1.3 + uTime * 0.7) + ripple * 0.6);
+    return max(edge, wash * breakUp * 0.75);
+}
+
 void main() {
     vec4 albedo = Albedo();
     float below = LinearDepth(texture(uSceneDepth, gl_FragCoord.xy / uTargetSize).r);
     float shallow = max(below - LinearDepth(gl_FragCoord.z), 0.0);
     float ripple = sin(vWorld.x * 2.1 + uTime * 1.6) * sin(vWorld.z * 1.7 - uTime * 1.2);
-    float foam = 1.0 - smoothstep(0.15, 0.55 + ripple * 0.12, shallow);
-    vec3 deep = albedo.rgb * 0.7;
-    vec3 color = mix(albedo.rgb * 1.15, deep, smoothstep(0.0, 3.0, shallow));
-    vec3 normal = normalize(vec3(ripple * 0.08, 1.0, cos(vWorld.x * 1.3 + uTime) * 0.08));
+    float swell = sin(vWorld.x * 0.23 + vWorld.z * 0.17 + uTime * 0.3) * sin(vWorld.z * 0.31 - uTime * 0.2);
+    vec3 lagoon = albedo.rgb * vec3(1.0, 1.12, 1.0);
+    vec3 deep = albedo.rgb * vec3(0.42, 0.66, 0.95) * (1.0 + swell * 0.06);
+    vec3 color = mix(lagoon, deep, smoothstep(0.2, 3.5, shallow));
+    vec3 normal = normalize(vec3(ripple * 0.1, 1.0, cos(vWorld.x * 1.3 + uTime) * 0.1));
     vec3 view = normalize(uCameraPosition - vWorld);
-    float glint = pow(max(dot(reflect(uSunDirection, normal), view), 0.0), 60.0);
-    color = color * (Ambient(normal) + uSunColor * Diffuse(normal)) + uSunColor * glint * 0.6;
-    color = mix(color, vec3(1.0), foam * 0.85);
-    float alpha = mix(0.55, albedo.a, smoothstep(0.0, 1.5, shallow));
+    float glint = pow(max(dot(reflect(uSunDirection, normal), view), 0.0), 80.0);
+    color = color * (Ambient(normal) + uSunColor * Diffuse(normal)) + uSunColor * glint * 0.8;
+    float foam = Surf(shallow, ripple);
+    color = mix(color, vec3(0.96, 0.99, 1.0), foam * 0.9);
+    float alpha = mix(0.5, albedo.a, smoothstep(0.0, 1.2, shallow));
     fragColor = vec4(Fogged(color + uMaterialEmission + vEmission), max(alpha, foam));
 }
 )";

@@ -39,10 +39,12 @@ Animator::~Animator() = default;
 void Animator::Describe(Fields& fields) {
     fields("controller", controller);
     fields("speed", speed);
+    fields("parameters", parameters);
 }
 
 void Animator::Awake() {
     EnsureBuilt();
+    for (const auto& [name, value] : parameters) SetFloat(name, value);
 }
 
 void Animator::OnEnable() {

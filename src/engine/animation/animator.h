@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/animation/animator_controller.h"
+#include "engine/content/fields.h"
 #include "engine/core/state_holder.h"
 #include "engine/scene/behaviour.h"
 
@@ -33,6 +34,8 @@ public:
 
     AnimatorController* controller = nullptr;
     float speed = 1;
+    /// Values that replace the controller's defaults when the animator wakes, such as a walk on the spot.
+    NamedList<float> parameters;
 
     // Parameters, by name or by `Id`. An unknown one is a warning, and reads as 0 or false.
     void SetFloat(int id, float value) { SetValue(id, value); }

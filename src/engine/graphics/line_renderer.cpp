@@ -25,10 +25,10 @@ void AddStrip(Renderer& renderer, DrawQueue& queue, const Mesh& mesh) {
 }  // namespace
 
 void LineRenderer::Describe(Fields& fields) {
-    Renderer::Describe(fields);
+    Renderer::DescribeUntinted(fields);
+    fields("color", color);
     fields("points", points);
     fields("width", width);
-    fields("color", color);
     fields("worldSpace", worldSpace);
 }
 
@@ -46,10 +46,10 @@ TrailRenderer::TrailRenderer() {
 }
 
 void TrailRenderer::Describe(Fields& fields) {
-    Renderer::Describe(fields);
+    Renderer::DescribeUntinted(fields);
+    fields("color", color);
     fields("time", time);
     fields("width", width);
-    fields("color", color);
     fields("minVertexDistance", minVertexDistance);
     fields("emitting", emitting);
 }
@@ -101,14 +101,14 @@ void TrailRenderer::Collect(DrawQueue& queue) {
 }
 
 void RopeRenderer::Describe(Fields& fields) {
-    Renderer::Describe(fields);
+    Renderer::DescribeUntinted(fields);
+    fields("color", color);
     fields("start", start);
     fields("end", end);
     fields("length", length);
     fields("sag", sag);
     fields("segments", segments);
     fields("width", width);
-    fields("color", color);
     fields.Check(segments >= 1, "segments", "must be at least 1");
 }
 

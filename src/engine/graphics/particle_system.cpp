@@ -54,7 +54,8 @@ ParticleSystem::ParticleSystem() {
 }
 
 void ParticleSystem::Describe(Fields& fields) {
-    Renderer::Describe(fields);
+    Renderer::DescribeUntinted(fields);
+    fields("color", color);
     fields("duration", duration);
     fields("loop", loop);
     fields("playOnAwake", playOnAwake);
@@ -63,7 +64,6 @@ void ParticleSystem::Describe(Fields& fields) {
     fields("lifetime", lifetime);
     fields("speed", speed);
     fields("size", size);
-    fields("color", color);
     fields("gravity", gravity);
     fields("colorOverLife", colorOverLife);
     fields("sizeOverLife", sizeOverLife);

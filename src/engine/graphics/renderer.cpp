@@ -45,8 +45,12 @@ void CollectDrawItems(DrawQueue& queue) {
 }
 
 void Renderer::Describe(Fields& fields) {
-    fields("material", material);
+    DescribeUntinted(fields);
     fields("color", properties.tint);
+}
+
+void Renderer::DescribeUntinted(Fields& fields) {
+    fields("material", material);
     fields("emission", properties.emission);
     fields("castsShadows", castsShadows);
     fields("sortOrder", sortOrder);

@@ -11,6 +11,8 @@ namespace Engine {
 class Renderer : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    /// All but the tint, for a renderer whose own "color" means something else.
+    void DescribeUntinted(Fields& fields);
     void OnEnable() override;
     void OnDisable() override;
 

@@ -207,17 +207,33 @@ class ShippedHero : public Animating {
     void SetUp() override { usesShippedContent = true; }
 };
 
-TEST_F(ShippedHero, WalksStrikesWithAnAttackEventAndGoesBackToMoving) {
-    Spawn(R"([{name: Hero, behaviours: [Animator: {controller: hero}, Listener],
-              children: [{name: Body, children: [{name: LegL}, {name: LegR}, {name: ArmR}]}]}])");
+TEST_F(ShippedHero, IdlesBreathingWalksOnItsFeetStrikesWithAnAttackEventAndGoesBackToMoving) {
+    Spawn("[{name: Hero, template: characters/hero, behaviours: [Listener]}]");
     Animator& hero = Find<Animator>("Hero");
-    hero.SetFloat("flo_walkSpeed", 1);
+    const Vec3 restingBody = Find("Hero/Body").transform.LocalPosition();
     RunFor(1);
+    EXPECT_EQ(hero.CurrentStateName(), "move");
+    EXPECT_GT(Find("Hero/Body").transform.LocalPosition().y, restingBody.y) << "the idle breathes";
+
+    const Vec3 restingFoot = Find("Hero/FootL").transform.LocalPosition();
+    hero.SetFloat("flo_walkSpeed", 1);
+    float farthestStep = 0;
+    for (int i = 0; i < 10; ++i) {
+        RunFor(0.1);
+        farthestStep =
+            std::max(farthestStep, LengthSquared(Find("Hero/FootL").transform.LocalPosition() - restingFoot));
+    }
+    EXPECT_GT(farthestStep, 0.1f * 0.1f) << "the feet step";
     hero.SetTrigger("tri_attack");
     RunFor(1.2);
     EXPECT_THAT(Ears().heard, testing::Contains("sfx_walkLeft"));
     EXPECT_THAT(Ears().heard, testing::Contains("attack"));
     EXPECT_EQ(hero.CurrentStateName(), "move");
+}
+
+TEST_F(ShippedHero, StartingParametersReplaceTheControllersDefaults) {
+    Spawn("[{name: Hero, template: characters/hero, set: {Animator: {parameters: {flo_walkSpeed: 1}}}}]");
+    EXPECT_EQ(Find<Animator>("Hero").GetFloat("flo_walkSpeed"), 1);
 }
 
 }  // namespace

@@ -28,6 +28,20 @@ TEST_F(Effects, ABurstEmitsItsCountUpToTheMaximumAndEachParticleDiesAtItsLifetim
     EXPECT_FALSE(chips.IsAlive());
 }
 
+TEST_F(Effects, EachParticleTakesItsColourFromTheGradientAndARopeFromItsOwnColour) {
+    Spawn(
+        R"([{name: Chips, behaviours: [ParticleSystem: {rate: 0, bursts: [[0, 20]], color: [[0, '#FF0000'], [1, '#0000FF']]}]},
+              {name: Rope, behaviours: [RopeRenderer: {color: '#00FF00'}]}])");
+    Step();
+    const ParticleSystem& chips = Find<ParticleSystem>("Chips");
+    ASSERT_FALSE(chips.Particles().empty());
+    for (const auto& particle : chips.Particles()) {
+        EXPECT_EQ(particle.color.g, 0);
+        EXPECT_NEAR(particle.color.r + particle.color.b, 1, 1e-4f);
+    }
+    EXPECT_EQ(Find<RopeRenderer>("Rope").color, Color(0, 1, 0, 1));
+}
+
 TEST_F(Effects, EmissionFollowsTheRateAcrossCyclesAndStopAndClear) {
     Spawn("[{name: Dust, behaviours: [ParticleSystem: {rate: 30, duration: 0.25, lifetime: 5}]}]");
     ParticleSystem& dust = Find<ParticleSystem>("Dust");
