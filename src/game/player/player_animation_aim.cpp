@@ -27,7 +27,8 @@ void PlayerAnimationSystem::EaseSpineWeight(PlayerAnimationComponent& component,
     AimConstraint* spine = component.spine_AimConstraint;
     if (!spine) return;
     const float change = SPINE_WEIGHT_RATE * deltaTime;
-    spine->weight = std::clamp(spine->weight + (component.isSpine_AimConstraint_enabled ? change : -change), 0.0f, 1.0f);
+    spine->weight =
+        std::clamp(spine->weight + (component.isSpine_AimConstraint_enabled ? change : -change), 0.0f, 1.0f);
 }
 
 void PlayerAnimationSystem::MoveSpineTarget(PlayerAnimationComponent& component, float deltaTime) {

@@ -23,13 +23,16 @@ void PlayerAnimationSystem::SetupEvents() {
 
 void PlayerAnimationSystem::SetupAnimatorEvents() {
     GameEvent& bus = *gameEvent;
-    bus.OnSetPlayerAnimationMainLayer.Add([this](Component& c, PlayerAnimationMainLayer layer) { SetMainLayer(c, layer); });
+    bus.OnSetPlayerAnimationMainLayer.Add(
+        [this](Component& c, PlayerAnimationMainLayer layer) { SetMainLayer(c, layer); });
     bus.OnPlayerAnimationWalk.Add([this](Component& c, float v) { SetFloat(c, Component::Parameter_WalkSpeed(), v); });
     bus.OnPlayerAnimationJumpSwing.Add([this](Component& c) { Play(c, Component::Animation_JumpSwing()); });
-    bus.OnPlayerAnimationCloseAttack.Add([this](Component& c) { SetBool(c, Component::Parameter_CloseAttack(), true); });
+    bus.OnPlayerAnimationCloseAttack.Add(
+        [this](Component& c) { SetBool(c, Component::Parameter_CloseAttack(), true); });
     bus.OnStopPlayerAnimationCloseAttack.Add(
         [this](Component& c) { SetBool(c, Component::Parameter_CloseAttack(), false); });
-    bus.OnPlayerAnimationSwing.Add([this](Component& c, float v) { SetFloat(c, Component::Parameter_SwingRatio(), v); });
+    bus.OnPlayerAnimationSwing.Add(
+        [this](Component& c, float v) { SetFloat(c, Component::Parameter_SwingRatio(), v); });
     bus.OnPlayerAnimationRelease.Add([this](Component& c) { Play(c, Component::Animation_Release(), 1, 0.0f); });
 }
 
@@ -57,7 +60,8 @@ void PlayerAnimationSystem::Setup(Component& component) {
 }
 
 void PlayerAnimationSystem::ListenToClipEvents(Component& component) {
-    if (AnimationEventBroadcaster* listened = component.listenedEvent) listened->OnEvent.Remove(component.animationEventHandler);
+    if (AnimationEventBroadcaster* listened = component.listenedEvent)
+        listened->OnEvent.Remove(component.animationEventHandler);
     component.listenedEvent = component.animationEvent;
     component.animationEventHandler = HandlerId::None;
     if (!component.animationEvent) return;

@@ -1,12 +1,13 @@
 // The player's animation through the bus: layer weights, states, the two aim constraints, and the clips' events that
 // become sounds and footstep effects, with a small controller of the test's own.
+#include "game/player/player_animation.h"
+
 #include "engine/animation/aim_constraint.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/transform.h"
 #include "framework/systems/event_invoker.h"
 #include "game/flow/scene_bridges/animation_events.h"
 #include "game/player/movement/move.h"
-#include "game/player/player_animation.h"
 #include "player_system_test.h"
 
 namespace Testing {
@@ -139,7 +140,8 @@ TEST_F(PlayerAnimation, ClipEventsSoundAndStepOnceEachAfterSkinChanges) {
     for (int i = 0; i < 3; ++i) Bus().OnResetupPlayerAnimation(Hero());
 
     auto& broadcaster = Find<AnimationEventBroadcaster>("Hero/Model");
-    for (const char* name : {"sfx_whipWhack", "vfx_walkRight", "vfx_walkLeft", "attack"}) broadcaster.TriggerEvent(name);
+    for (const char* name : {"sfx_whipWhack", "vfx_walkRight", "vfx_walkLeft", "attack"})
+        broadcaster.TriggerEvent(name);
     EXPECT_THAT(heard, ElementsAre("sfx", "right step", "left step"));
 }
 

@@ -1,5 +1,7 @@
 // The rope swing with real triggers: it starts only near something worth hitting and after its cooldown, damages and
 // pushes what the rope sweeps through, and releases and retracts when the finger lifts.
+#include "game/player/swing/swing.h"
+
 #include "engine/physics/collider.h"
 #include "engine/scene/transform.h"
 #include "framework/systems/event_invoker.h"
@@ -9,7 +11,6 @@
 #include "game/economy/harvest/resource_objects.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
 #include "game/player/player_animation.h"
-#include "game/player/swing/swing.h"
 #include "game/player/throwables/grabbable.h"
 #include "player_system_test.h"
 
@@ -119,7 +120,8 @@ TEST_F(Swing, ASwingStartsOnlyWithSomethingWorthHittingInsideTheArea) {
     } cases[] = {
         {"an enemy", "[HealthComponent, EnemyComponent]", true},
         {"a resource object", "[HealthComponent, ResObjComponent: {id: swing_test/oak}]", true},
-        {"a resource object of an excluded kind", "[HealthComponent, ResObjComponent: {id: swing_test/boulder}]", false},
+        {"a resource object of an excluded kind", "[HealthComponent, ResObjComponent: {id: swing_test/boulder}]",
+         false},
         {"a health of no kind worth hitting", "[HealthComponent]", false},
         {"a throwable without a grab to take it", "[GrabbableComponent]", false},
     };
@@ -165,8 +167,7 @@ TEST_F(Swing, AStopReleasesAndRetractsAndANewSwingWaitsForTheCooldown) {
 }
 
 TEST_F(Swing, TheRopeDamagesPushesAndShakesWhatItSweepsThroughAndPlaysItsOwnHitSound) {
-    SwingComponent& swing = SpawnWith(
-        "[HealthComponent: {hvTypes: [swing_test/wooden]}, EnemyComponent]");
+    SwingComponent& swing = SpawnWith("[HealthComponent: {hvTypes: [swing_test/wooden]}, EnemyComponent]");
     swing.currentHVAttacks = {{&Content::Get().Load<HVType>("swing_test/wooden"), 4}};
     Press(swing);
     Frames(70);

@@ -19,9 +19,8 @@ bool ResObjTagUtility::Overlaps(const std::vector<ResObjTag*>& tags, const ResOb
 
 bool ResObjTagUtility::Overlaps(const std::vector<ResObjTag*>& tags, const std::vector<ResObjTag*>& others) {
     return std::ranges::any_of(tags, [&](const ResObjTag* tag) {
-        return tag && std::ranges::any_of(others, [&](const ResObjTag* other) {
-                   return other && other->tagID == tag->tagID;
-               });
+        return tag &&
+               std::ranges::any_of(others, [&](const ResObjTag* other) { return other && other->tagID == tag->tagID; });
     });
 }
 

@@ -79,8 +79,8 @@ void SwingSystem::Release(SwingComponent& component) {
 }
 
 void SwingSystem::MoveSwingModelAndRope(SwingComponent& component, float ratio) {
-    const Transform* follow = component.ropeStartFollowTarget ? component.ropeStartFollowTarget.Get()
-                                                              : component.owner->transform;
+    const Transform* follow =
+        component.ropeStartFollowTarget ? component.ropeStartFollowTarget.Get() : component.owner->transform;
     if (component.ropeStart) component.ropeStart->SetPosition(follow->Position());
     SwingModel* model = component.currentSwingModel;
     if (!model) return;
@@ -111,7 +111,8 @@ void SwingSystem::ModifySwingAreaCircle(SwingComponent& component, float ratio) 
     WorldSpriteRenderer* circle = component.swingAreaCircle;
     if (!circle) return;
     const float r = std::clamp(ratio, 0.0f, 1.0f);
-    const float diameter = 2 * (component.swingRadiusDisabled + r * (component.swingRadius - component.swingRadiusDisabled));
+    const float diameter =
+        2 * (component.swingRadiusDisabled + r * (component.swingRadius - component.swingRadiusDisabled));
     circle->GetTransform().SetLocalScale(Vec3(diameter) + SwingComponent::ExtraSwingAreaScale);
     constexpr float dim = SwingComponent::SWING_AREA_CIRCLE_ALPHA_DIM;
     circle->properties.tint.a = dim + (SwingComponent::SWING_AREA_CIRCLE_ALPHA_BRIGHT - dim) * r;

@@ -25,7 +25,8 @@ void SwingSystem::Setup(SwingComponent& component) {
 }
 
 void SwingSystem::SetupSwingModel(SwingComponent& component) {
-    if (!component.swingModelParent) component.swingModelParent = &World::Get().CreateObject("SwingModel_Parent").transform;
+    if (!component.swingModelParent)
+        component.swingModelParent = &World::Get().CreateObject("SwingModel_Parent").transform;
     Transform& tip = *component.swingModelParent;
     for (int i = tip.ChildCount() - 1; i >= 0; --i) tip.Child(i).Object().Destroy();
     if (!component.swingModelTemplate) return;
@@ -102,12 +103,12 @@ void SwingSystem::LinkAnimation(SwingComponent& component) {
     component.OnSwingingStarted.Add([this, animation, &component] {
         gameEvent->OnEnablePlayerElbowR_AimConstraint(*animation, component.swingDestination);
     });
-    component.OnSwingingStopped.Add(
-        [this, animation] { gameEvent->OnDisablePlayerElbowR_AimConstraint(*animation); });
+    component.OnSwingingStopped.Add([this, animation] { gameEvent->OnDisablePlayerElbowR_AimConstraint(*animation); });
 }
 
 void SwingSystem::SetRopeTriggersOn(SwingComponent& component, bool on) {
-    for (ColliderTriggerProxy* proxy : {component.ropeColliderProxy.Get(), component.ropeColliderProxyOnCharacter.Get()}) {
+    for (ColliderTriggerProxy* proxy :
+         {component.ropeColliderProxy.Get(), component.ropeColliderProxyOnCharacter.Get()}) {
         if (proxy && proxy->Collider()) proxy->Collider()->SetEnabled(on);
     }
 }

@@ -16,10 +16,9 @@ void SwingSystem::SetupEvents() {
     gameEvent->OnDeactivateSwing.Add([this](SwingComponent& component) { DeactivateSwing(component); });
     gameEvent->OnStartSwinging.Add([this](SwingComponent& component) { StartSwinging(component); });
     gameEvent->OnStopSwinging.Add([this](SwingComponent& component) { StopSwinging(component); });
-    gameEvent->OnModifySwingRuntimeByGrabbable.Add(
-        [this](SwingComponent& component, GrabbableComponent& grabbable) {
-            ModifySwingRuntimeByGrabbable(component, grabbable);
-        });
+    gameEvent->OnModifySwingRuntimeByGrabbable.Add([this](SwingComponent& component, GrabbableComponent& grabbable) {
+        ModifySwingRuntimeByGrabbable(component, grabbable);
+    });
     gameEvent->OnResetSwingRuntime.Add([this](SwingComponent& component) { ResetSwingRuntime(component); });
     gameEvent->OnSetSwingUpgradedAttackPower.Add(
         [this](SwingComponent& component, int value) { SetUpgradedAttackPower(component, value); });
@@ -74,8 +73,8 @@ void SwingSystem::ResetSwingRuntime(SwingComponent& component) {
     component.currentAttackPower = component.baseAttackPower + component.upgradedAttackPower;
     component.currentHVAttacks.clear();
     if (component.currentSwingModel) {
-        component.currentSwingModel->SetTrailAppearance(component.swingModelTrailTime,
-                                                        component.swingModelTrailColor, 0);
+        component.currentSwingModel->SetTrailAppearance(component.swingModelTrailTime, component.swingModelTrailColor,
+                                                        0);
     }
     if (component.ropeCollider) component.ropeCollider->SetCenter(Vec3(0));
     component.extraSwingingSFX = nullptr;
