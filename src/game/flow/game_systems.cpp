@@ -6,6 +6,8 @@
 #include "framework/systems/pool.h"
 #include "game/flow/interscene.h"
 #include "game/player/player.h"
+#include "game/player/player_animation.h"
+#include "game/player/swing/swing.h"
 
 namespace Kelvane {
 
@@ -18,6 +20,8 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems() {
     systems.push_back(std::make_unique<AutoDisableSystem>());
     systems.push_back(std::make_unique<IntersceneManagerSystem>());
     systems.push_back(std::make_unique<PlayerSystem>());
+    systems.push_back(std::make_unique<PlayerAnimationSystem>());
+    systems.push_back(std::make_unique<SwingSystem>());
     return systems;
 }
 

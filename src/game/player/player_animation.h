@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
-#include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Engine {
 class AimConstraint;
@@ -77,9 +79,48 @@ public:
     Vec3 currentSpine_TargetPos{0};
     Callbacks<> OnPlayVFXWalkRight;
     Callbacks<> OnPlayVFXWalkLeft;
+    /// The broadcaster that the clip-event handler listens to, and the handler there, so that a set-up run again
+    /// replaces the handler instead of adding a second one.
+    Ref<AnimationEventBroadcaster> listenedEvent;
+    HandlerId animationEventHandler = HandlerId::None;
 };
 
 class PlayerAnimationComponentGroup final
     : public ComponentGroup<PlayerAnimationComponentGroup, PlayerAnimationComponent> {};
+
+/// Drives the character's animator and aim constraints from the movement, swing, melee, shooting, skin and gadget
+/// events, and turns the clips' named events into the whip sound and the footsteps.
+class PlayerAnimationSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    /// A requested spine point nearer than this, horizontally, counts as straight above the character.
+    static constexpr float ALMOST_ZERO = 0.01f;
+    /// Per second at which the spine's aim eases in and out.
+    static constexpr float SPINE_WEIGHT_RATE = 5;
+
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+    /// Where the spine aims for a requested point: never too close to the character, and within its heights.
+    static Vec3 ClampedSpineTarget(const PlayerAnimationComponent& component, const Vec3& requested);
+
+private:
+    void SetupAnimatorEvents();
+    void SetupAimEvents();
+    void Setup(PlayerAnimationComponent& component);
+    void ListenToClipEvents(PlayerAnimationComponent& component);
+    void OnClipEvent(PlayerAnimationComponent& component, const std::string& name);
+    void PlayWalkSound(PlayerAnimationComponent& component, AudioClip* clip);
+
+    void SetMainLayer(PlayerAnimationComponent& component, PlayerAnimationMainLayer layer);
+    void SetFloat(PlayerAnimationComponent& component, int parameter, float value);
+    void SetBool(PlayerAnimationComponent& component, int parameter, bool value);
+    void Play(PlayerAnimationComponent& component, int state, int layer = -1, std::optional<float> time = {});
+    void EnableElbowAim(PlayerAnimationComponent& component, Transform* target);
+    void DisableElbowAim(PlayerAnimationComponent& component);
+
+    void AimElbow(PlayerAnimationComponent& component);
+    void EaseSpineWeight(PlayerAnimationComponent& component, float deltaTime);
+    void MoveSpineTarget(PlayerAnimationComponent& component, float deltaTime);
+};
 
 }  // namespace Kelvane

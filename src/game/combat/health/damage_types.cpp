@@ -1,5 +1,7 @@
 #include "game/combat/health/damage_types.h"
 
+#include <algorithm>
+
 #include "engine/content/fields.h"
 
 namespace Kelvane {
@@ -11,6 +13,14 @@ void HVType::Describe(Engine::Fields& fields) {
 void HVAttack::Describe(Engine::Fields& fields) {
     fields("hvTarget", hvTarget);
     fields("extraAttack", extraAttack);
+}
+
+int HVAttackUtility::GetExtraAttack(const std::vector<HVAttack>& attacks, const std::vector<HVType*>& hvTypes) {
+    int extra = 0;
+    for (const HVAttack& attack : attacks) {
+        if (std::ranges::find(hvTypes, attack.hvTarget) != hvTypes.end()) extra = std::max(extra, attack.extraAttack);
+    }
+    return extra;
 }
 
 void DescribeTargetType(Engine::Fields& fields, const char* key, TargetType& mask) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/content/asset.h"
 
@@ -33,6 +34,12 @@ struct HVAttack {
     HVType* hvTarget = nullptr;
     int extraAttack = 0;
 };
+
+namespace HVAttackUtility {
+/// The largest bonus among the attacks aimed at one of the health's categories; 0 when none is, so that a negative
+/// bonus never applies.
+int GetExtraAttack(const std::vector<HVAttack>& attacks, const std::vector<HVType*>& hvTypes);
+}  // namespace HVAttackUtility
 
 /// Flags: a mask names every kind it accepts. Each entity counts as exactly one kind.
 enum class TargetType : std::int32_t { Enemy = 1, Player = 2, Other = 4 };

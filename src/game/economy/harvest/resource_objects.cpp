@@ -1,5 +1,7 @@
 #include "game/economy/harvest/resource_objects.h"
 
+#include <algorithm>
+
 #include "engine/content/fields.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
 
@@ -10,6 +12,17 @@ const std::vector<EnumName<ResObjComponent::DropMode>> DROP_MODES = {{"One", Res
                                                                      {"All", ResObjComponent::DropMode::All}};
 
 }  // namespace
+
+bool ResObjTagUtility::Overlaps(const std::vector<ResObjTag*>& tags, const ResObjID* kind) {
+    return kind && Overlaps(tags, kind->tags);
+}
+
+bool ResObjTagUtility::Overlaps(const std::vector<ResObjTag*>& tags, const std::vector<ResObjTag*>& others) {
+    return std::ranges::any_of(tags, [&](const ResObjTag* tag) {
+        return tag &&
+               std::ranges::any_of(others, [&](const ResObjTag* other) { return other && other->tagID == tag->tagID; });
+    });
+}
 
 void ResObjTag::Describe(Fields& fields) {
     fields("tagID", tagID);

@@ -31,6 +31,12 @@ public:
     std::vector<ResObjTag*> tags;
 };
 
+/// Tag comparisons by `tagID`: an empty list, or a missing kind, overlaps nothing.
+namespace ResObjTagUtility {
+bool Overlaps(const std::vector<ResObjTag*>& tags, const ResObjID* kind);
+bool Overlaps(const std::vector<ResObjTag*>& tags, const std::vector<ResObjTag*>& others);
+}  // namespace ResObjTagUtility
+
 class ResObjComponent final : public IComponent {
 public:
     /// How a table of drops is used.

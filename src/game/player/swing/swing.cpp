@@ -1,18 +1,40 @@
 #include "game/player/swing/swing.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/world_sprite_renderer.h"
 #include "game/economy/harvest/resource_objects.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
 
 namespace Kelvane {
 
+Vec3 OffsetInFrame(const Transform& frame, const Vec3& offset) {
+    return frame.Position() + frame.Right() * offset.x + frame.Up() * offset.y + frame.Forward() * offset.z;
+}
+
 void SwingModel::Describe(Fields& fields) {
     fields("trailRenderer", trailRenderer);
+}
+
+void SwingModel::EnableTrailEmitting() {
+    if (trailRenderer) trailRenderer->emitting = true;
+}
+
+void SwingModel::DisableTrailEmitting() {
+    if (trailRenderer) trailRenderer->emitting = false;
+}
+
+void SwingModel::SetTrailAppearance(float time, const Gradient& color, float offset) {
+    if (!trailRenderer) return;
+    trailRenderer->time = time;
+    trailRenderer->color = color;
+    trailRenderer->GetTransform().SetLocalPosition(Vec3(0, 0, offset));
 }
 
 void SwingComponent::Describe(Fields& fields) {
@@ -47,6 +69,20 @@ void SwingComponent::Describe(Fields& fields) {
     fields("hitSFX", hitSFX);
 }
 
+Vec3 SwingComponent::NonePosition() const {
+    return OffsetInFrame(*owner->transform, SwingModelNoneStateOffset);
+}
+
+/// A swing with no extension time is out at once, and in at once.
+float SwingComponent::Ratio() const {
+    if (swingAccelerationCurveDuration <= 0) return currentSwingState == SwingState::None ? 0.0f : 1.0f;
+    return currentSwingAccelerationCurveTime / swingAccelerationCurveDuration;
+}
+
+float SwingComponent::Extension(float normalisedTime) const {
+    return std::clamp(swingAccelerationCurve.Evaluate(normalisedTime), 0.0f, 1.0f);
+}
+
 void SwingComponent::ResetRuntimeData() {
     isActive = isInitiallyActive;
     currentAttackPower = baseAttackPower;
@@ -62,6 +98,8 @@ void SwingComponent::ResetRuntimeData() {
         *made = nullptr;
     }
     currentHVAttacks.clear();
+    extraSwingingSFX = nullptr;
+    currentHitSFX = hitSFX;
     OnSwingingStarted.Clear();
     OnUpdated.Clear();
     OnSwingingStopped.Clear();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/color.h"
-#include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 #include "game/combat/health/damage_types.h"
 #include "game/economy/inventory/resource_items.h"
 
@@ -20,12 +20,21 @@ class WorldSpriteRenderer;
 namespace Kelvane {
 
 class ColliderTriggerProxy;
+class GrabbableComponent;
 class ResObjTag;
+
+/// A point offset from a transform's position along its right, up and forward axes; its scale is not applied.
+Vec3 OffsetInFrame(const Transform& frame, const Vec3& offset);
 
 /// The tip model; its trail follows the tip.
 class SwingModel final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+
+    void EnableTrailEmitting();
+    void DisableTrailEmitting();
+    /// The trail's time in seconds and colours, and its place along the tip's forward axis.
+    void SetTrailAppearance(float time, const Gradient& color, float offset);
 
     Ref<TrailRenderer> trailRenderer;
 };
@@ -49,8 +58,16 @@ public:
     static constexpr Vec3 ExtraSwingAreaScale{0.33f, 0.33f, 0.33f};
 
     void Describe(Fields& fields) override;
-    /// Also destroys the tip and the destination objects of an earlier spawn. The sounds lent by a held object stay.
+    /// Also destroys the tip and the destination objects of an earlier spawn. A new spawn holds nothing, so the
+    /// rope's own hit sound is back and no held object's whoosh is left.
     void ResetRuntimeData();
+
+    /// Where the retracted tip rests: above the character.
+    Vec3 NonePosition() const;
+    /// How far out the tip is: 0 retracted, 1 fully out.
+    float Ratio() const;
+    /// The extension curve at a normalised time, kept within 0 to 1.
+    float Extension(float normalisedTime) const;
 
     bool isInitiallyActive = true;
     /// Damage of a bare rope hit.
@@ -142,5 +159,51 @@ public:
 };
 
 class SwingComponentGroup final : public ComponentGroup<SwingComponentGroup, SwingComponent> {};
+
+/// Starts a swing while the finger is down and a target is near, moves the tip, the rope, its collider and the area
+/// circle every frame, damages what the rope touches and offers it to the grab.
+class SwingSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void ActivateSwing(SwingComponent& component);
+    void DeactivateSwing(SwingComponent& component);
+    void StartSwinging(SwingComponent& component);
+    void StopSwinging(SwingComponent& component);
+    void ModifySwingRuntimeByGrabbable(SwingComponent& component, GrabbableComponent& grabbable);
+    void ResetSwingRuntime(SwingComponent& component);
+    void SetUpgradedAttackPower(SwingComponent& component, int value);
+
+    void Setup(SwingComponent& component);
+    void SetupSwingModel(SwingComponent& component);
+    void SetupSwingDestination(SwingComponent& component);
+    void SetupRopeTriggers(SwingComponent& component);
+    void SetupSwingArea(SwingComponent& component);
+    void LinkGrab(SwingComponent& component);
+    void LinkThrow(SwingComponent& component);
+    void LinkAnimation(SwingComponent& component);
+
+    void SwingArea_OnEnter(SwingComponent& component, Collider& other);
+    void SwingArea_OnExit(SwingComponent& component, Collider& other);
+    bool ValidateEntityForSwingArea(SwingComponent& component, Entity& target) const;
+    int GetValidEntitiesInsideSwingAreaCount(SwingComponent& component) const;
+    void Rope_OnEnter(SwingComponent& component, Collider& other);
+    void RopeOnCharacter_OnEnter(SwingComponent& component, Collider& other);
+    void DamageByRope(SwingComponent& component, HealthComponent& health, Collider& other);
+    void SpawnHitVFX(SwingComponent& component, const Vec3& point);
+
+    void Update(SwingComponent& component, float deltaTime);
+    void MoveSwingDestination(SwingComponent& component, float deltaTime);
+    void PlaySwingingSFX(SwingComponent& component);
+    void MoveSwingModelByState(SwingComponent& component, float deltaTime);
+    void Release(SwingComponent& component);
+    void MoveSwingModelAndRope(SwingComponent& component, float ratio);
+    void ScaleAndRotateRope(SwingComponent& component);
+    void ScaleSideRopeModel(SwingComponent& component, float ratio);
+    void ModifySwingAreaCircle(SwingComponent& component, float ratio);
+    void SetRopeTriggersOn(SwingComponent& component, bool on);
+};
 
 }  // namespace Kelvane
