@@ -20,6 +20,7 @@ void IslandTest::SetUp() {
 - name: Player
   position: [0, 0, -30]
   behaviours:
+    - CapsuleCollider: {radius: 0.4, height: 1.8}
     - AutoInitializeEntityComponent
     - EntityComponent:
         - PlayerComponent

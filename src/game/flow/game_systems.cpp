@@ -5,6 +5,7 @@
 #include "framework/systems/haptics.h"
 #include "framework/systems/pool.h"
 #include "game/combat/health/health.h"
+#include "game/economy/harvest/resource_objects.h"
 #include "game/flow/interscene.h"
 #include "game/player/player.h"
 
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems() {
     systems.push_back(std::make_unique<IntersceneManagerSystem>());
     systems.push_back(std::make_unique<PlayerSystem>());
     systems.push_back(std::make_unique<HealthSystem>());
+    systems.push_back(std::make_unique<ResObjSystem>());
     return systems;
 }
 
