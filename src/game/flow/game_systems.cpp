@@ -6,6 +6,7 @@
 #include "framework/systems/pool.h"
 #include "game/combat/health/health.h"
 #include "game/economy/harvest/resource_objects.h"
+#include "game/economy/inventory/inventory.h"
 #include "game/flow/interscene.h"
 #include "game/player/player.h"
 
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems() {
     systems.push_back(std::make_unique<IntersceneManagerSystem>());
     systems.push_back(std::make_unique<PlayerSystem>());
     systems.push_back(std::make_unique<HealthSystem>());
+    systems.push_back(std::make_unique<ResCollectorSystem>());
     systems.push_back(std::make_unique<ResObjSystem>());
     return systems;
 }
