@@ -52,7 +52,8 @@ void HealthSystem::SpawnRessurectedVFX(HealthComponent& health) {
 // Without a provider the bar stays absent and is asked for again at the next update.
 void HealthSystem::UpdateHealthBar(HealthComponent& health) {
     if (!health.healthBarPos) return;
-    if (!health.healthBar) health.healthBar = gameEvent->OnSpawnHealthBar(health.healthBarTemplate, health.healthBarPos);
+    if (!health.healthBar)
+        health.healthBar = gameEvent->OnSpawnHealthBar(health.healthBarTemplate, health.healthBarPos);
     if (health.healthBar) gameEvent->OnUpdateHealthBar(*health.healthBar, health.HealthRatio());
 }
 

@@ -34,9 +34,8 @@ void HealthSystem::UpdateMeshByHealth(HealthComponent& health) {
     const float ratio = health.HealthRatio();
     for (HealthComponent::MeshHealthRatio& byHealth : health.meshByHealth) {
         const auto& below = byHealth.meshesByHealth;
-        const auto match = std::find_if(below.rbegin(), below.rend(), [&](const auto& entry) {
-            return entry.healthBelow > ratio;
-        });
+        const auto match =
+            std::find_if(below.rbegin(), below.rend(), [&](const auto& entry) { return entry.healthBelow > ratio; });
         if (match != below.rend()) byHealth.SetMesh(match->mesh);
     }
 }

@@ -56,7 +56,8 @@ void HealthSystem::WirePlayer(HealthComponent& health) {
 }
 
 void HealthSystem::WireResObj(HealthComponent& health, ResObjComponent& resObj) {
-    health.OnDamaged.Add([this, &resObj, &health](int damage) { gameEvent->OnDropResByHealth(resObj, health, damage); });
+    health.OnDamaged.Add(
+        [this, &resObj, &health](int damage) { gameEvent->OnDropResByHealth(resObj, health, damage); });
     health.OnDied.Add([this, &resObj] {
         gameEvent->OnStartCooldownResObjRegeneration(resObj);
         gameEvent->OnQuest_ResObjDied(resObj.id);

@@ -21,9 +21,8 @@ void HealthSystem::Load(GameData& gameData) {
 }
 
 void HealthSystem::Save(GameData&) {
-    entityManager->Foreach<HealthComponentGroup>([this](HealthComponentGroup& member) {
-        SaveFromComponent(*member.data1);
-    });
+    entityManager->Foreach<HealthComponentGroup>(
+        [this](HealthComponentGroup& member) { SaveFromComponent(*member.data1); });
 }
 
 // A value above the maximum is kept as it was saved.
@@ -40,7 +39,8 @@ void HealthSystem::DieWhenLoaded(HealthComponent& health) {
     health.isDead = true;
     if (health.removeEntityWhenDied) return gameEvent->OnRemovedEntity(*health.owner);
     ShowAsShell(health);
-    if (auto* resObj = health.owner->GetComponent<ResObjComponent>()) gameEvent->OnStartCooldownResObjRegeneration(*resObj);
+    if (auto* resObj = health.owner->GetComponent<ResObjComponent>())
+        gameEvent->OnStartCooldownResObjRegeneration(*resObj);
     if (auto* location = health.owner->GetComponent<LocationComponent>()) gameEvent->OnDestroyLocationIcon(*location);
 }
 

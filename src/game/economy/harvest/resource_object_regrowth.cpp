@@ -20,7 +20,8 @@ void ResObjSystem::ReduceCooldownRegenerate(float deltaTime, ResObjComponent& re
 
 // An object that may not come back yet, or is alive, tries again a second later.
 void ResObjSystem::RegenerateResObj(ResObjComponent& resObj) {
-    if (resObj.canRegenerate && !resObj.canDrop && !resObj.isPlayerInRegenerateCollider) return RegenerateModule(resObj);
+    if (resObj.canRegenerate && !resObj.canDrop && !resObj.isPlayerInRegenerateCollider)
+        return RegenerateModule(resObj);
     resObj.regenerateCooldown = ResObjComponent::TRY_REGENERATE_AGAIN_COOLDOWN;
 }
 

@@ -1,8 +1,8 @@
 #include <cfloat>
 
 #include "engine/core/random.h"
-#include "engine/physics/collider.h"
 #include "engine/core/saturate.h"
+#include "engine/physics/collider.h"
 #include "game/combat/health/health.h"
 #include "game/economy/harvest/resource_objects.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
@@ -71,8 +71,8 @@ void ResObjSystem::DropResByHealth(ResObjComponent& resObj, HealthComponent& hea
     if (!resObj.canDrop) return;
     const int after = health.currentHealth;
     const int max = health.CurrentMaxHealth();
-    const int count = GetRemainingDropCount(resObj, SaturatingAdd(after, damage), max) -
-                      GetRemainingDropCount(resObj, after, max);
+    const int count =
+        GetRemainingDropCount(resObj, SaturatingAdd(after, damage), max) - GetRemainingDropCount(resObj, after, max);
     for (int i = 0; i < count; ++i) Drop(resObj, resObj.resDropTemplates, resObj.dropMode);
     if (after <= 0) Drop(resObj, resObj.finalResDropTemplates, resObj.finalDropMode);
 }

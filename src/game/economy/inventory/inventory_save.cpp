@@ -27,7 +27,8 @@ void ResCollectorSystem::LoadToComponent(ResCollectorComponent& collector) {
     const std::vector<ResItem*>& kinds = collector.resItemList->resItems;
     for (const std::shared_ptr<GameData::ResData>& record : *saveData) {
         if (!record) continue;
-        const auto kind = std::ranges::find_if(kinds, [&](const ResItem* item) { return item && item->id == record->id; });
+        const auto kind =
+            std::ranges::find_if(kinds, [&](const ResItem* item) { return item && item->id == record->id; });
         if (kind != kinds.end()) collector.currentItems.emplace_back(*kind, std::max(record->count, 0));
     }
 }
@@ -45,8 +46,10 @@ void ResCollectorSystem::ShowLoadedCounts(ResCollectorComponent& collector) {
     auto* displayer = collector.owner->GetComponent<ResDropDisplayerComponent>();
     if (!displayer) return;
     for (const ResDropDisplayerComponent::TargetResItem& shown : displayer->targetResItems) {
-        const auto entry = std::ranges::find(collector.currentItems, shown.resItem, &ResCollectorComponent::ResRuntime::item);
-        if (entry != collector.currentItems.end()) gameEvent->OnAddResDropDisplays(*displayer, entry->item, entry->count);
+        const auto entry =
+            std::ranges::find(collector.currentItems, shown.resItem, &ResCollectorComponent::ResRuntime::item);
+        if (entry != collector.currentItems.end())
+            gameEvent->OnAddResDropDisplays(*displayer, entry->item, entry->count);
     }
 }
 

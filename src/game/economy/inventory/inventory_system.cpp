@@ -52,7 +52,8 @@ void ResCollectorSystem::SetupEvents() {
 void ResCollectorSystem::Setup(ResCollectorComponent& collector) {
     if (collector.collider) {
         collector.collider->ClearEvents();
-        collector.collider->OnTriggerEnterEvent.Add([this, &collector](Engine::Collider& other) { Collect(collector, other); });
+        collector.collider->OnTriggerEnterEvent.Add(
+            [this, &collector](Engine::Collider& other) { Collect(collector, other); });
     }
     LoadToComponent(collector);
     if (auto* displayer = collector.owner->GetComponent<ResDropDisplayerComponent>()) {
@@ -96,7 +97,8 @@ void ResCollectorSystem::ShowPopUp(ResItem& item, int amount, const Vec3& worldP
         gameEvent->OnSpawnPopUpPanel_Special(PopUpParameter_Special(
             item.icon, UpperCased(item.itemName), item.itemNameColor, Vec2(0, 100), isNew ? "NEW ITEM" : "YOU GOT"));
     } else {
-        gameEvent->OnSpawnPopUpPanel(PopUpParameter(item.icon, fmt::format("+{0}", amount), WHITE, GetScreenPos(worldPos)));
+        gameEvent->OnSpawnPopUpPanel(
+            PopUpParameter(item.icon, fmt::format("+{0}", amount), WHITE, GetScreenPos(worldPos)));
     }
 }
 

@@ -5,8 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/economy/harvest/resource_objects.h"
-#include "game/world/pop_up_parameters.h"
 #include "game/island_test.h"
+#include "game/world/pop_up_parameters.h"
 
 namespace Kelvane {
 namespace {
@@ -104,8 +104,9 @@ TEST_F(Health, ALethalHitPlaysItsFeedbackThenKillsOnceAndRemovesTheEntity) {
 TEST_F(Health, EachKindOfEntityReactsToItsDeathInItsOwnWay) {
     Write("data/kinds/tree.yaml", "{type: ResObjID, id: tree}");
     Landing(Thing("Tree", "HealthComponent: {}, ResObjComponent: {id: kinds/tree}") +
-            Thing("Shrine", "HealthComponent: {removeEntityWhenDied: false}, ResurrectorComponent: {}, "
-                            "LocationComponent: {}") +
+            Thing("Shrine",
+                  "HealthComponent: {removeEntityWhenDied: false}, ResurrectorComponent: {}, "
+                  "LocationComponent: {}") +
             Thing("Camp", "HealthComponent: {}, EnemySpawnerComponent: {}, PlayerEXPDropperComponent: {}"));
     StartGame();
     GameEvent& bus = Bus();
@@ -186,8 +187,8 @@ TEST_F(Health, HealingAndTheUpgradedMaximumStayWithinTheMaximumAndNeverOverflow)
              bus.OnSetUpgradedHealth(h, 0);
          },
          100, 100},
-        {"upgrade by the most there is", 30, [](auto& bus, auto& h) { bus.OnSetUpgradedHealth(h, INT_MAX); },
-         INT_MAX, INT_MAX},
+        {"upgrade by the most there is", 30, [](auto& bus, auto& h) { bus.OnSetUpgradedHealth(h, INT_MAX); }, INT_MAX,
+         INT_MAX},
         {"damage below the least there is", 30,
          [](auto& bus, auto& h) { bus.OnPassImmunityThenApplyDamage(h, INT_MAX); }, 0, 100},
     };

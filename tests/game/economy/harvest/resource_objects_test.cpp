@@ -57,9 +57,7 @@ protected:
         });
     }
 
-    size_t Count(const std::string& what) const {
-        return std::ranges::count(dropped, what, &Dropped::what);
-    }
+    size_t Count(const std::string& what) const { return std::ranges::count(dropped, what, &Dropped::what); }
 
     std::vector<Dropped> dropped;
 };
@@ -121,8 +119,9 @@ TEST_F(ResourceObjects, PickupsStartAboveTheObjectAndLandOnARingInItsArcWhileItM
 }
 
 TEST_F(ResourceObjects, AModeOfOneDropsTheFirstEntryThatPassesAndAModeOfAllDropsEveryOne) {
-    const std::string table = "[{dropTemplate: chip, chance: 2}, {dropTemplate: chip, chance: 2}, "
-                              "{dropTemplate: log, chance: 2}]";
+    const std::string table =
+        "[{dropTemplate: chip, chance: 2}, {dropTemplate: chip, chance: 2}, "
+        "{dropTemplate: log, chance: 2}]";
     Landing(Tree("One", "", "", "[0, 0, 0]", table) + Tree("All", "", "finalDropMode: All", "[0, 0, 0]", table) +
             Tree("Never", "", "", "[0, 0, 0]", "[{dropTemplate: log, chance: 0}, {dropTemplate: log, chance: 0}]"));
     StartAndListen();

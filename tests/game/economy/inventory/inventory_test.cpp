@@ -28,15 +28,16 @@ protected:
         bus.OnSpawnAndUpdateResCountPanel.Add([this](ResItem* item, int count) { Hear("counter", item, count); });
         bus.OnTryUpdateDungeonMapCount.Add([this](ResItem* item, int count) { Hear("map", item, count); });
         bus.OnQuest_ResItemIncreased.Add([this](ResItem* item, int amount) { Hear("quest", item, amount); });
-        bus.OnSpawnPopUpPanel_Special.Add([this](const PopUpParameter_Special& popUp) {
-            heard.push_back(popUp.UpperText + " " + popUp.Text);
-        });
+        bus.OnSpawnPopUpPanel_Special.Add(
+            [this](const PopUpParameter_Special& popUp) { heard.push_back(popUp.UpperText + " " + popUp.Text); });
         bus.OnSpawnPopUpPanel.Add([this](const PopUpParameter& popUp) { heard.push_back("pop-up " + popUp.Text); });
         Collector().OnIncreased.Add([this](ResItem* item, int amount) { Hear("increased", item, amount); });
         Collector().OnDecreased.Add([this](ResItem* item, int amount) { Hear("decreased", item, amount); });
     }
 
-    void Hear(const char* what, ResItem* item, int value) { heard.push_back(fmt::format("{} {} {}", what, item->id, value)); }
+    void Hear(const char* what, ResItem* item, int value) {
+        heard.push_back(fmt::format("{} {} {}", what, item->id, value));
+    }
 
     ResCollectorComponent& Collector() const { return ComponentAt<ResCollectorComponent>("Player"); }
     ResItem* Item(const std::string& name) const { return &Asset<ResItem>("items/" + name); }
@@ -48,7 +49,8 @@ protected:
 TEST_F(Inventory, AGainAddsUnitsAndTellsTheCounterTheMapPanelQuestsAndThePopUps) {
     StartAndListen();
     Gain("wood", 3);
-    EXPECT_THAT(heard, ElementsAre("counter wood 3", "map wood 3", "quest wood 3", "NEW ITEM WOOD", "increased wood 3"));
+    EXPECT_THAT(heard,
+                ElementsAre("counter wood 3", "map wood 3", "quest wood 3", "NEW ITEM WOOD", "increased wood 3"));
     heard.clear();
     Gain("wood", 2);
     Gain("coin", 1);
@@ -115,7 +117,8 @@ TEST_F(Inventory, APickupIsCollectedWhenItEntersTheCollectorWhileItMayBeCollecte
     - EntityComponent: [ResDropComponent: {item: items/map}])");
     StartAndListen();
     Bus().OnCollectResDrop.Add([this](ResDropComponent& pickup, Transform* target, float delay) {
-        heard.push_back(fmt::format("fly {} to {} after {}", pickup.owner->sceneObject->name, target->Object().name, delay));
+        heard.push_back(
+            fmt::format("fly {} to {} after {}", pickup.owner->sceneObject->name, target->Object().name, delay));
     });
     ComponentAt<ResDropComponent>("Nugget").canBeCollected = true;
     Find("Nugget").transform.SetPosition(Vec3(0, 0, -30));
