@@ -4,6 +4,9 @@
 #include "framework/systems/event_invoker.h"
 #include "framework/systems/haptics.h"
 #include "framework/systems/pool.h"
+#include "game/combat/health/health.h"
+#include "game/economy/harvest/resource_objects.h"
+#include "game/economy/inventory/inventory.h"
 #include "game/flow/interscene.h"
 #include "game/player/player.h"
 #include "game/player/player_animation.h"
@@ -22,6 +25,9 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems() {
     systems.push_back(std::make_unique<PlayerSystem>());
     systems.push_back(std::make_unique<PlayerAnimationSystem>());
     systems.push_back(std::make_unique<SwingSystem>());
+    systems.push_back(std::make_unique<HealthSystem>());
+    systems.push_back(std::make_unique<ResCollectorSystem>());
+    systems.push_back(std::make_unique<ResObjSystem>());
     return systems;
 }
 

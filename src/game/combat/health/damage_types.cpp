@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/content/fields.h"
+#include "framework/ecs/entity.h"
+#include "game/combat/enemies/enemy.h"
+#include "game/player/input/player_input.h"
+#include "game/player/player.h"
 
 namespace Kelvane {
 
@@ -15,12 +19,23 @@ void HVAttack::Describe(Engine::Fields& fields) {
     fields("extraAttack", extraAttack);
 }
 
-int HVAttackUtility::GetExtraAttack(const std::vector<HVAttack>& attacks, const std::vector<HVType*>& hvTypes) {
+int HVAttackUtility::GetExtraAttack(const std::vector<HVAttack>& attacks, const std::vector<HVType*>& healthTypes) {
     int extra = 0;
     for (const HVAttack& attack : attacks) {
-        if (std::ranges::find(hvTypes, attack.hvTarget) != hvTypes.end()) extra = std::max(extra, attack.extraAttack);
+        if (attack.hvTarget && std::ranges::find(healthTypes, attack.hvTarget) != healthTypes.end())
+            extra = std::max(extra, attack.extraAttack);
     }
     return extra;
+}
+
+bool TargetTypeUtility::ValidateTargetType(TargetType mask, const Zentho::Entity& target) {
+    TargetType kind = TargetType::Other;
+    if (target.HasComponent<EnemyComponent>()) {
+        kind = TargetType::Enemy;
+    } else if (target.HasComponent<PlayerComponent>() || target.HasComponent<PlayerInputComponent>()) {
+        kind = TargetType::Player;
+    }
+    return HasAny(mask, kind);
 }
 
 void DescribeTargetType(Engine::Fields& fields, const char* key, TargetType& mask) {

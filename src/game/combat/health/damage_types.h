@@ -11,6 +11,9 @@
 namespace Engine {
 class Fields;
 }
+namespace Zentho {
+class Entity;
+}
 
 namespace Kelvane {
 
@@ -36,9 +39,11 @@ struct HVAttack {
 };
 
 namespace HVAttackUtility {
-/// The largest bonus among the attacks aimed at one of the health's categories; 0 when none is, so that a negative
-/// bonus never applies.
-int GetExtraAttack(const std::vector<HVAttack>& attacks, const std::vector<HVType*>& hvTypes);
+
+/// The largest bonus among the attacks aimed at one of the health's categories; 0 when none is, so a negative bonus
+/// never applies.
+int GetExtraAttack(const std::vector<HVAttack>& attacks, const std::vector<HVType*>& healthTypes);
+
 }  // namespace HVAttackUtility
 
 /// Flags: a mask names every kind it accepts. Each entity counts as exactly one kind.
@@ -51,6 +56,14 @@ constexpr TargetType operator|(TargetType a, TargetType b) {
 constexpr bool HasAny(TargetType mask, TargetType kinds) {
     return (static_cast<std::int32_t>(mask) & static_cast<std::int32_t>(kinds)) != 0;
 }
+
+namespace TargetTypeUtility {
+
+/// An entity with an `EnemyComponent` is an enemy, else one with a `PlayerComponent` or `PlayerInputComponent` is the
+/// player, else it is other; true when the mask accepts that kind.
+bool ValidateTargetType(TargetType mask, const Zentho::Entity& target);
+
+}  // namespace TargetTypeUtility
 
 /// Reads a mask written as a list of kinds: `[Player, Other]`.
 void DescribeTargetType(Engine::Fields& fields, const char* key, TargetType& mask);

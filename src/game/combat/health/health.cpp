@@ -151,6 +151,11 @@ int HealthComponent::CurrentMaxHealth() const {
     return SaturatingAdd(baseMaxHealth, upgradedMaxHealth);
 }
 
+float HealthComponent::HealthRatio() const {
+    const int max = CurrentMaxHealth();
+    return max > 0 ? static_cast<float>(currentHealth) / static_cast<float>(max) : 0.0f;
+}
+
 bool HealthComponent::IsTemporarilyImmune() const {
     return Time::Now() < lastDamagedTime + IMMUNITY_COOLDOWN_DURATION;
 }

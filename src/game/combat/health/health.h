@@ -9,6 +9,8 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
+#include "framework/save/game_data.h"
 #include "game/combat/health/damage_types.h"
 
 namespace Engine {
@@ -83,6 +85,8 @@ public:
 
     int CurrentMaxHealth() const;
     bool IsTemporarilyImmune() const;
+    /// `currentHealth` over `CurrentMaxHealth()`; 0 while the maximum is 0 or less.
+    float HealthRatio() const;
 
     /// Saved under `id`, which is unique within a map group.
     bool isSaveable = false;
@@ -162,5 +166,63 @@ public:
 };
 
 class HealthComponentGroup final : public ComponentGroup<HealthComponentGroup, HealthComponent> {};
+
+/// The one system that changes healths: damage with and without the short immunity, death, knockback, healing, the
+/// upgraded maximum, resurrection, and the reactions to a death that each spawned entity gets. Saveable healths keep
+/// their value in the current map group's records.
+class HealthSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+    void Load(GameData& gameData) override;
+    void Save(GameData& gameData) override;
+
+    /// The save's own list, so that a record appended in play is in the save at once.
+    Records<GameData::HealthData>& SaveDatas() { return group->healths; }
+
+private:
+    void Spawned(HealthComponent& health);
+    void Setup(HealthComponent& health);
+
+    // Reactions wired at spawn, one for each kind of entity that a death concerns.
+    void WireReactions(HealthComponent& health);
+    void WirePlayer(HealthComponent& health);
+    void WireResObj(HealthComponent& health, ResObjComponent& resObj);
+    void WireEnemySpawner(HealthComponent& health, EnemySpawnerComponent& spawner);
+    void WireLocation(HealthComponent& health, LocationComponent& location);
+    void WireOverlaySender(HealthComponent& health, CameraVFXOverlaySenderComponent& sender);
+
+    void CheckImmunityThenApplyDamage(HealthComponent& health, int damage);
+    void ApplyDamage(HealthComponent& health, int damage);
+    void ApplyDamageUntilDie(HealthComponent& health);
+    void ApplyForce(HealthComponent& health, Vec3 force);
+    void Heal(HealthComponent& health, int amount);
+    void SetUpgradedHealth(HealthComponent& health, int value);
+    void UpdateImmunityTime(HealthComponent& health, float extraSeconds);
+    void Die(HealthComponent& health);
+    void Resurrect(HealthComponent& health);
+    /// The dead shell: model hidden, wreck shown, colliders off.
+    void ShowAsShell(HealthComponent& health);
+
+    // Feedback.
+    void UpdateMeshByHealth(HealthComponent& health);
+    void PlayDamagedAnimation(HealthComponent& health);
+    void PlayRessurectedAnimation(HealthComponent& health);
+    /// Replaces the running hit or revival animation, without the finish step of the one replaced.
+    void StartAnimation(HealthComponent& health, std::shared_ptr<UpdateEvent> animation);
+    void SpawnDamagedVFX(HealthComponent& health);
+    void SpawnHealVFX(HealthComponent& health);
+    void SpawnSplitAnimation(HealthComponent& health);
+    void SpawnDieVFX(HealthComponent& health);
+    void SpawnRessurectedVFX(HealthComponent& health);
+    void UpdateHealthBar(HealthComponent& health);
+    void UpdateOrHideSilentlyHealthBar(HealthComponent& health);
+    void RemoveHealthBar(HealthComponent& health, bool silently);
+
+    void LoadToComponent(HealthComponent& health);
+    void DieWhenLoaded(HealthComponent& health);
+    void SaveFromComponent(HealthComponent& health);
+
+    std::shared_ptr<GameData::MapGroupData> group = std::make_shared<GameData::MapGroupData>();
+};
 
 }  // namespace Kelvane

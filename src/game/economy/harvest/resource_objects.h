@@ -8,6 +8,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -107,6 +108,33 @@ struct GetResObjParameters {
     Vec3 TargetPos{0};
     std::vector<ResObjID*> TargetIDs;
     HealthComponentState HealthState = HealthComponentState::Ignore;
+};
+
+/// Drops pickups on a ring around a resource object as it loses health and when it dies, brings a dead object back
+/// after its cooldown once the player has left its area, and finds the nearest object of some kinds.
+class ResObjSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    using GetResObjParameters = Kelvane::GetResObjParameters;
+
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+    /// Of the `maxDropCount` per-hit drops, those still to come at health `health` of `maxHealth`.
+    static int GetRemainingDropCount(const ResObjComponent& resObj, int health, int maxHealth);
+
+private:
+    void Setup(ResObjComponent& resObj);
+    void SubscribeRegenerateColliderEvents(ResObjComponent& resObj);
+    void DropResByHealth(ResObjComponent& resObj, HealthComponent& health, int damage);
+    void Drop(ResObjComponent& resObj, std::vector<ResObjComponent::ResDropProperties>& table,
+              ResObjComponent::DropMode mode);
+    void DropOne(ResObjComponent& resObj, const ResObjComponent::ResDropProperties& entry);
+    static Vec3 GetDropEndPos(const Vec3& centre, float radius, float angleMin, float angleMax);
+    void CooldownCanDrop(ResObjComponent& resObj);
+    void ReduceCooldownRegenerate(float deltaTime, ResObjComponent& resObj);
+    void RegenerateResObj(ResObjComponent& resObj);
+    void RegenerateModule(ResObjComponent& resObj);
+    ResObjComponent* GetNearestResObj(const GetResObjParameters& parameters);
 };
 
 }  // namespace Kelvane

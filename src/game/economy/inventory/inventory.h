@@ -6,6 +6,8 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
+#include "framework/save/game_data.h"
 #include "game/economy/inventory/resource_items.h"
 
 namespace Kelvane {
@@ -49,5 +51,31 @@ std::vector<ResCount> GetResCount(const std::vector<ResCollectorComponent::ResRu
 }  // namespace ResCountUtility
 
 class ResCollectorComponentGroup final : public ComponentGroup<ResCollectorComponentGroup, ResCollectorComponent> {};
+
+/// The only code that changes an inventory: adds and takes units on request, collects the pickups that touch the
+/// collector, tells the counters, the carried stack, quests and the dungeon-map panel, and keeps the global record.
+class ResCollectorSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+    void Load(GameData& gameData) override;
+    void Save(GameData& gameData) override;
+    void StartGame() override;
+
+private:
+    void Setup(ResCollectorComponent& collector);
+    void LoadToComponent(ResCollectorComponent& collector);
+    void Collect(ResCollectorComponent& collector, Engine::Collider& other);
+    void IncreaseDirectly(ResCollectorComponent& collector, ResItem* item, int amount);
+    void Increase(ResCollectorComponent& collector, ResItem* item, int amount, const Vec3& worldPos);
+    void ShowPopUp(ResItem& item, int amount, const Vec3& worldPos, bool isNew);
+    void Decrease(ResCollectorComponent& collector, ResItem* item, int amount);
+    bool DoesCollectorHaveItem(ResCollectorComponent& collector, const std::vector<ResCount>& counts);
+    int GetCollectorResCount(ResCollectorComponent& collector, ResItem* item);
+    void ShowLoadedCounts(ResCollectorComponent& collector);
+
+    /// The save's own list.
+    Records<GameData::ResData>* saveData = &emptySaveData;
+    Records<GameData::ResData> emptySaveData;
+};
 
 }  // namespace Kelvane
