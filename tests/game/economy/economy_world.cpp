@@ -21,6 +21,7 @@ void EconomyWorld::SetUp() {
     Write("data/items/stone.yaml", "{type: ResItem, id: stone, transactionModel: unit}");
     Write("data/items/all.yaml", "{type: ResItemList, resItems: [items/wood, items/stone]}");
     Write("templates/unit.yaml", "behaviours: [EntityComponent: []]");
+    Write("sprites/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
     Write("scenes/base.yaml", R"(
 - name: GameManager
   behaviours:
