@@ -52,7 +52,9 @@ TEST_F(CommandLine, AHeadlessRunInAnEmptyFolderLeavesACompactSaveWithEveryKeyInO
               R"("res":[],"upgrades":[],"playerEXP":{"level":0,"exp":0},)"
               R"("playerSkin":{"currentSkinID":"","unlockedSkinIDs":[]},"quests":[],)"
               R"("questsEndgame":{"id":"","currentCount":0,"isRewardApplied":false},)"
-              R"("currentMapGroupID":"green_island","mapGroups":[]}})");
+              R"("currentMapGroupID":"green_island","mapGroups":[{"id":"green_island","resTransactors":[],)"
+              R"("buildingBuilders":[],"healths":[],"resConverters":[],"branchActivators":[],"resDrops":[],)"
+              R"("dungeonEntranceSpawners":[]}]}})");
 }
 
 TEST_F(CommandLine, ASaveThatCannotBeReadIsSetAsideWithOneWarningAndTheGameStartsFresh) {

@@ -6,6 +6,7 @@
 #include "framework/systems/pool.h"
 #include "game/economy/harvest/pickup_spawners.h"
 #include "game/economy/harvest/pickups.h"
+#include "game/economy/payment/buildings.h"
 #include "game/economy/payment/pay_in_points.h"
 #include "game/flow/interscene.h"
 #include "game/player/player.h"
@@ -24,6 +25,7 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems() {
     systems.push_back(std::make_unique<ResDropSystem>());
     systems.push_back(std::make_unique<ResTransactorSystem>());
     systems.push_back(std::make_unique<ResDropSpawnerSystem>());
+    systems.push_back(std::make_unique<BuildingBuilderSystem>());
     return systems;
 }
 

@@ -2,8 +2,8 @@
 
 #include "engine/device/preferences.h"
 #include "engine/physics/collider.h"
-#include "framework/ecs/entity_component_proxy_utility.h"
 #include "framework/ecs/entity.h"
+#include "framework/ecs/entity_component_proxy_utility.h"
 #include "game/economy/harvest/pickups.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/inventory/resource_items.h"

@@ -1,7 +1,8 @@
+#include "game/economy/payment/pay_in_points.h"
+
 #include "economy_world.h"
 #include "framework/ecs/entity.h"
 #include "game/economy/inventory/resource_items.h"
-#include "game/economy/payment/pay_in_points.h"
 #include "game/player/input/player_input.h"
 
 namespace Testing {
@@ -50,8 +51,9 @@ protected:
 
     void StartAtSite() {
         StartOn(Site());
-        Bus().OnDecreaseCollectorItem.Add(
-            [this](ResCollectorComponent&, ResItem* item, int count) { taken.push_back(fmt::format("{} {}", item->id, count)); });
+        Bus().OnDecreaseCollectorItem.Add([this](ResCollectorComponent&, ResItem* item, int count) {
+            taken.push_back(fmt::format("{} {}", item->id, count));
+        });
     }
 };
 

@@ -1,8 +1,9 @@
+#include "game/economy/harvest/pickups.h"
+
 #include "economy_world.h"
 #include "engine/graphics/renderer.h"
 #include "framework/ecs/entity.h"
 #include "game/economy/harvest/pickup_spawners.h"
-#include "game/economy/harvest/pickups.h"
 
 namespace Testing {
 namespace {
@@ -139,7 +140,8 @@ TEST_F(Pickups, ASpawnerFillsOnePointACooldownAndWaitsWhileEveryPointIsTaken) {
     RunFor(10);
     EXPECT_EQ(filled(), 3) << "every point is taken";
 
-    const auto taken = std::ranges::find_if(spawner.spawnPoints, [](const auto& point) { return bool(point->ResDrop); });
+    const auto taken =
+        std::ranges::find_if(spawner.spawnPoints, [](const auto& point) { return bool(point->ResDrop); });
     WalkTo((*taken)->Point->Position());
     ASSERT_TRUE(RunUntil([&] { return filled() == 2; }, 0.5)) << "freed once its pickup has flown into the player";
     WalkTo(Vec3(0, 0, -20));

@@ -33,7 +33,6 @@ void ResDropSpawnerComponent::ResetRuntimeData() {
     cooldown = cooldownDuration;
 }
 
-
 const Template<EntityComponent>* ResDropSpawnerComponent::GetRandomTemplate() const {
     if (resDropTemplates.empty()) return nullptr;
     int total = 0;

@@ -56,7 +56,6 @@ public:
 class ResDropSpawnerComponentGroup final
     : public ComponentGroup<ResDropSpawnerComponentGroup, ResDropSpawnerComponent> {};
 
-
 /// Runs the spawners' clocks, fills a vacant point when one runs out, and frees a point when its pickup leaves play.
 class ResDropSpawnerSystem final : public AGameSystem, public IUpdateSystem {
 public:

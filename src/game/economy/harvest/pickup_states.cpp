@@ -57,8 +57,8 @@ void ResDropAnimationState_Idle::Bob(float deltaTime) {
     Component.model->Rotate(Vec3(0, Component.idleRotateSpeed * deltaTime, 0));
 }
 
-ResDropAnimationState_Collect::ResDropAnimationState_Collect(ResDropComponent& pickup, Vec3 startPos,
-                                                             Transform* target, float delay)
+ResDropAnimationState_Collect::ResDropAnimationState_Collect(ResDropComponent& pickup, Vec3 startPos, Transform* target,
+                                                             float delay)
     : ResDropAnimationState(pickup, startPos, target ? target->Position() : startPos),
       EndPostransform(target),
       Delay(delay) {}

@@ -17,7 +17,8 @@ namespace {
 
 /// Where a payer holds some of the kind; the first entry counts, as everywhere in the inventory.
 bool HoldsAny(const ResCollectorComponent& collector, const ResItem* kind) {
-    const auto held = std::ranges::find_if(collector.currentItems, [kind](const auto& item) { return item.item == kind; });
+    const auto held =
+        std::ranges::find_if(collector.currentItems, [kind](const auto& item) { return item.item == kind; });
     return held != collector.currentItems.end() && held->count > 0;
 }
 
