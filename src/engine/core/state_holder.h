@@ -8,10 +8,14 @@ namespace Engine {
 template <class State>
 class StateHolder {
 public:
-    /// Replaces the running state. One that is in the middle of a call lives until that call returns.
+    /// Replaces the running state, and returns the new one so that the caller can wire it. One that is in the middle
+    /// of a call lives until that call returns.
     template <class Next = State, class... Args>
-    void Start(Args&&... args) {
-        current = std::make_shared<Next>(std::forward<Args>(args)...);
+    Next& Start(Args&&... args) {
+        auto next = std::make_shared<Next>(std::forward<Args>(args)...);
+        Next& started = *next;
+        current = std::move(next);
+        return started;
     }
 
     void Clear() { current.reset(); }

@@ -5,8 +5,12 @@
 #include "framework/systems/haptics.h"
 #include "framework/systems/pool.h"
 #include "game/combat/health/health.h"
+#include "game/economy/harvest/pickup_spawners.h"
+#include "game/economy/harvest/pickups.h"
 #include "game/economy/harvest/resource_objects.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/payment/buildings.h"
+#include "game/economy/payment/pay_in_points.h"
 #include "game/flow/interscene.h"
 #include "game/player/player.h"
 #include "game/player/player_animation.h"
@@ -14,20 +18,25 @@
 
 namespace Kelvane {
 
-// Systems are added here, in their place, as they are built; the list never holds a placeholder.
+// Systems are added here, in their place, as they are built; the list never holds a placeholder. The number is each
+// system's place in the finished game's list.
 std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems() {
     std::vector<std::unique_ptr<AGameSystem>> systems;
-    systems.push_back(std::make_unique<PoolSystem>());
-    systems.push_back(std::make_unique<HapticsSystem>());
-    systems.push_back(std::make_unique<EventInvokerSystem>());
-    systems.push_back(std::make_unique<AutoDisableSystem>());
-    systems.push_back(std::make_unique<IntersceneManagerSystem>());
-    systems.push_back(std::make_unique<PlayerSystem>());
-    systems.push_back(std::make_unique<PlayerAnimationSystem>());
-    systems.push_back(std::make_unique<SwingSystem>());
-    systems.push_back(std::make_unique<HealthSystem>());
-    systems.push_back(std::make_unique<ResCollectorSystem>());
-    systems.push_back(std::make_unique<ResObjSystem>());
+    systems.push_back(std::make_unique<PoolSystem>());               // 0
+    systems.push_back(std::make_unique<HapticsSystem>());            // 1
+    systems.push_back(std::make_unique<EventInvokerSystem>());       // 2
+    systems.push_back(std::make_unique<AutoDisableSystem>());        // 5
+    systems.push_back(std::make_unique<IntersceneManagerSystem>());  // 8
+    systems.push_back(std::make_unique<PlayerSystem>());             // 17
+    systems.push_back(std::make_unique<PlayerAnimationSystem>());    // 21
+    systems.push_back(std::make_unique<SwingSystem>());              // 26
+    systems.push_back(std::make_unique<HealthSystem>());             // 31
+    systems.push_back(std::make_unique<ResDropSystem>());            // 38
+    systems.push_back(std::make_unique<ResCollectorSystem>());       // 39
+    systems.push_back(std::make_unique<ResObjSystem>());             // 41
+    systems.push_back(std::make_unique<ResTransactorSystem>());      // 42
+    systems.push_back(std::make_unique<ResDropSpawnerSystem>());     // 44
+    systems.push_back(std::make_unique<BuildingBuilderSystem>());    // 60
     return systems;
 }
 

@@ -7,6 +7,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -44,9 +45,28 @@ public:
     float cooldown = cooldownDuration;
     /// One a spawn point, in child order; shared, since the system points at them while they are filled.
     std::vector<std::shared_ptr<SpawnPos>> spawnPoints;
+
+    /// A template drawn by weight; the first when every weight is 0, none without templates.
+    const Template<EntityComponent>* GetRandomTemplate() const;
+    bool HasVacantSpawnPoint() const;
+    /// A vacant point drawn uniformly; null when every point is taken.
+    SpawnPos* TryGetVacantSpawnPoint() const;
 };
 
 class ResDropSpawnerComponentGroup final
     : public ComponentGroup<ResDropSpawnerComponentGroup, ResDropSpawnerComponent> {};
+
+/// Runs the spawners' clocks, fills a vacant point when one runs out, and frees a point when its pickup leaves play.
+class ResDropSpawnerSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void ReduceInitialCooldown(ResDropSpawnerComponent& spawner, float deltaTime);
+    void ReduceCooldownToSpawn(ResDropSpawnerComponent& spawner, float deltaTime);
+    void Spawn(ResDropSpawnerComponent& spawner);
+    void FreeSpawnPoint(Entity& removed);
+};
 
 }  // namespace Kelvane

@@ -1,6 +1,7 @@
 #include "game/economy/harvest/pickups.h"
 
 #include "engine/content/fields.h"
+#include "engine/core/math.h"
 #include "engine/graphics/renderer.h"
 #include "engine/physics/collider.h"
 #include "game/economy/inventory/resource_items.h"
@@ -21,6 +22,11 @@ Color ReadColor(const MeshRenderer& renderer, const std::string& name) {
 ResDropAnimationState::ResDropAnimationState(ResDropComponent& pickup, Vec3 startPos, Vec3 endPos)
     : Component(pickup), StartPos(startPos), EndPos(endPos) {
     pickup.owner->transform->SetPosition(startPos);
+}
+
+float ResDropAnimationState::NormalisedTime() const {
+    const float duration = Duration();
+    return duration > 0 ? Time / duration : 1;
 }
 
 void ResDropComponent::Describe(Fields& fields) {
@@ -64,6 +70,14 @@ void ResDropComponent::ResetRuntimeData() {
     currentAnimationState.Clear();
     currentVFX = nullptr;
     OnCollected.Clear();
+}
+
+void ResDropComponent::SetMeshColor(const Color& color) {
+    if (meshRenderer) meshRenderer->properties.SetColor(meshColorPropertyName, color);
+}
+
+void ResDropComponent::TintToCollectColor(float weight) {
+    SetMeshColor(initialMeshColor + (collectColor - initialMeshColor) * Clamp01(weight));
 }
 
 }  // namespace Kelvane

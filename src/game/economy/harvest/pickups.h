@@ -7,6 +7,8 @@
 #include "engine/core/state_holder.h"
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
+#include "framework/save/game_data.h"
 
 namespace Engine {
 class Collider;
@@ -26,6 +28,8 @@ public:
     virtual Vec3 GetEndPos() const { return EndPos; }
     virtual void SetEndPos(Vec3 endPos) { EndPos = endPos; }
     virtual void OnUpdate(float deltaTime) = 0;
+    /// `Time` over `Duration`; 1 for a state that lasts no time, so that it ends where it would have ended.
+    float NormalisedTime() const;
 
     ResDropComponent& Component;
     Vec3 StartPos;
@@ -37,6 +41,10 @@ class ResDropComponent final : public IComponent {
 public:
     void Describe(Fields& fields) override;
     void ResetRuntimeData();
+    /// Writes `meshColorPropertyName` of the renderer, if there is one.
+    void SetMeshColor(const Color& color);
+    /// The colour between the pickup's own, at 0, and `collectColor`, at 1; the weight is clamped to that range.
+    void TintToCollectColor(float weight);
 
     /// The collected flag is saved: for placed pickups with a unique `id`.
     bool isSaveable = false;
@@ -94,5 +102,45 @@ public:
 };
 
 class ResDropComponentGroup final : public ComponentGroup<ResDropComponentGroup, ResDropComponent> {};
+
+class ResDropAnimationState_Drop;
+class ResDropAnimationState_Idle;
+class ResDropAnimationState_Collect;
+class ResDropAnimationState_Hide;
+
+/// Runs the pickups' animations, spawns pickups on request, hands them to a collector and keeps the collected flag
+/// of placed pickups across sessions.
+class ResDropSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    using AnimationState = ResDropAnimationState;
+    using AnimationState_Drop = ResDropAnimationState_Drop;
+    using AnimationState_Idle = ResDropAnimationState_Idle;
+    using AnimationState_Collect = ResDropAnimationState_Collect;
+    using AnimationState_Hide = ResDropAnimationState_Hide;
+
+    void SetupEvents() override;
+    void Load(GameData& gameData) override;
+    void Save(GameData& gameData) override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void Setup(ResDropComponent& pickup);
+    void LoadToComponent(ResDropComponent& pickup);
+    void SaveFromComponent(ResDropComponent& pickup);
+    ResDropComponent* DropRes(const Template<EntityComponent>& dropTemplate, Vec3 start, Vec3 end);
+    void CollectRes(ResDropComponent& pickup, Transform* target, float delay);
+    void SetTrueResDropCanBeCollected(ResDropComponent& pickup);
+
+    void StartDrop(ResDropComponent& pickup, Vec3 start, Vec3 end);
+    void StartIdle(ResDropComponent& pickup, Vec3 at);
+    void Hide(ResDropComponent& pickup);
+    /// Back to the pool.
+    void Remove(ResDropComponent& pickup);
+    void SpawnVFX(ResDropComponent& pickup, Vec3 position);
+    void RemoveVFX(ResDropComponent& pickup);
+
+    /// The current map group's saved pickups, kept from `Load`: an empty list until then.
+    std::shared_ptr<GameData::MapGroupData> saveGroup = std::make_shared<GameData::MapGroupData>();
+};
 
 }  // namespace Kelvane

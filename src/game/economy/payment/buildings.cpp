@@ -41,4 +41,15 @@ const BuildingBuilderComponent::BuildingPart* BuildingBuilderComponent::NextBuil
     return shown == buildingParts.begin() ? lastBuiltPart : &*std::prev(shown);
 }
 
+const BuildingBuilderComponent::BuildingPart* BuildingBuilderComponent::PartFor(float ratio) const {
+    const auto part = std::ranges::find_if(buildingParts, [ratio](const auto& p) { return p.buildRatioAbove < ratio; });
+    return part == buildingParts.end() ? nullptr : &*part;
+}
+
+void BuildingBuilderComponent::ShowOnly(const BuildingPart* shown) {
+    for (const BuildingPart& part : buildingParts) {
+        if (part.model) part.model->SetActive(&part == shown);
+    }
+}
+
 }  // namespace Kelvane

@@ -9,6 +9,8 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
+#include "framework/save/game_data.h"
 
 namespace Kelvane {
 
@@ -39,6 +41,10 @@ public:
     /// The stage that is saved as reached: the one above the stage shown, or the top stage itself; none while no
     /// stage is shown.
     const BuildingPart* NextBuildPart() const;
+    /// The first stage whose threshold lies strictly below the ratio; null if there is none.
+    const BuildingPart* PartFor(float ratio) const;
+    /// Shows that stage's model and hides every other.
+    void ShowOnly(const BuildingPart* part);
 
     /// The shown stage is saved; needs a non-empty `id`.
     bool isSaveable = false;
@@ -82,6 +88,35 @@ struct GetBuildingParameters {
     Vec3 TargetPos{0};
     std::vector<BuildingTag*> TargetTags;
     BuildingComponentState BuildingState = BuildingComponentState::Ignore;
+};
+
+}  // namespace Kelvane
+
+namespace Kelvane {
+
+/// Raises a staged building as its pay-in point is paid: a new stage pops in with an effect, completion swaps the
+/// object sets and tells the quests. The shown stage is saved per map group.
+class BuildingBuilderSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+    void Load(GameData& gameData) override;
+    void Save(GameData& gameData) override;
+
+private:
+    void LoadToComponent(BuildingBuilderComponent& building);
+    void SaveFromComponent(BuildingBuilderComponent& building);
+    void BuildPartly(BuildingBuilderComponent& building, float ratio);
+    void BuildPartlyInstantly(BuildingBuilderComponent& building, float ratio);
+    void BuildCompletely(BuildingBuilderComponent& building);
+    void BuildCompletelyInstantly(BuildingBuilderComponent& building);
+    void Unbuild(BuildingBuilderComponent& building);
+    void SwapObjectsForBuilt(BuildingBuilderComponent& building, bool built);
+    void PopIn(BuildingBuilderComponent& building, SceneObject& model);
+    void SpawnBuildVFX(BuildingBuilderComponent& building, Vec3 position, float scale);
+    BuildingBuilderComponent* GetNearestBuilding(const GetBuildingParameters& parameters);
+
+    /// The current map group's saved buildings, kept from `Load`: an empty list until then.
+    std::shared_ptr<GameData::MapGroupData> saveGroup = std::make_shared<GameData::MapGroupData>();
 };
 
 }  // namespace Kelvane

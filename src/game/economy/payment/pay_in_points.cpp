@@ -51,4 +51,32 @@ void ResTransactorComponent::ResetRuntimeData() {
     handlePlayerStopInput = HandlerId::None;
 }
 
+bool ResTransactorComponent::IsAllPaid() const {
+    return TryGetUnpaidPrice() == nullptr;
+}
+
+float ResTransactorComponent::GetPaidRatio() const {
+    int paid = 0;
+    int asked = 0;
+    for (const auto& price : prices) {
+        paid += price->paidCount;
+        asked += price->count;
+    }
+    return asked > 0 ? static_cast<float>(paid) / static_cast<float>(asked) : 1.0f;
+}
+
+ResTransactorComponent::Price* ResTransactorComponent::TryGetUnpaidPrice() const {
+    for (const auto& price : prices) {
+        if (price->paidCount < price->count) return price.get();
+    }
+    return nullptr;
+}
+
+ResTransactorComponent::Price* ResTransactorComponent::TryGetAboveZeroPaidPrice() const {
+    for (const auto& price : prices) {
+        if (price->paidCount > 0) return price.get();
+    }
+    return nullptr;
+}
+
 }  // namespace Kelvane

@@ -9,9 +9,12 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
+#include "framework/save/game_data.h"
 #include "game/economy/payment/transfer_flight.h"
 
 namespace Engine {
+class Collider;
 class WorldSpriteRenderer;
 }  // namespace Engine
 
@@ -38,6 +41,14 @@ public:
 
     void Describe(Fields& fields) override;
     void ResetRuntimeData();
+    /// Every price paid in full; so is a point without prices.
+    bool IsAllPaid() const;
+    /// Units paid over units asked; 1 for a point that asks nothing.
+    float GetPaidRatio() const;
+    /// The first price in list order that is not paid in full.
+    Price* TryGetUnpaidPrice() const;
+    /// The first price with something paid.
+    Price* TryGetAboveZeroPaidPrice() const;
 
     /// Paid counts are saved; needs a non-empty `id`.
     bool isSaveable = false;
@@ -93,5 +104,51 @@ public:
 };
 
 class ResTransactorComponentGroup final : public ComponentGroup<ResTransactorComponentGroup, ResTransactorComponent> {};
+
+/// Runs the pay-in points: shows the price panel near them, takes one unit at a time from the payer standing on
+/// them, flies each unit in, sets off what a full payment links to, and keeps the paid counts per map group.
+class ResTransactorSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void Load(GameData& gameData) override;
+    void Save(GameData& gameData) override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void Setup(ResTransactorComponent& point);
+    void LinkBuilding(ResTransactorComponent& point);
+    void LinkShowers(ResTransactorComponent& point);
+    void EnableDetectable(ResTransactorComponent& point);
+    void DisableDetectable(ResTransactorComponent& point);
+    void Reset(ResTransactorComponent& point);
+    void LoadToComponent(ResTransactorComponent& point);
+    void ApplyCurrentPaidPrices(ResTransactorComponent& point);
+    void SaveFromComponent(ResTransactorComponent& point);
+
+    void OnFarEnter(ResTransactorComponent& point, Engine::Collider& other);
+    void OnFarExit(ResTransactorComponent& point, Engine::Collider& other);
+    void OnNearEnter(ResTransactorComponent& point, Engine::Collider& other);
+    void OnNearExit(ResTransactorComponent& point, Engine::Collider& other);
+    void StartTransaction(ResTransactorComponent& point, ResCollectorComponent& collector);
+    void StopTransaction(ResTransactorComponent& point);
+
+    void DecreaseCooldownToPay(ResTransactorComponent& point, float deltaTime);
+    void Pay(ResTransactorComponent& point);
+    void PayAll(ResTransactorComponent& point);
+    void ReduceAnyPaidCount(ResTransactorComponent& point, int count);
+    void UpdateTransactionAnimations(ResTransactorComponent& point, float deltaTime);
+    void SpawnTransferModelAndAnimation(ResTransactorComponent& point, const ResTransactorComponent::Price& price,
+                                        Vec3 start);
+    void SpawnCompletedVFX(ResTransactorComponent& point);
+
+    void ShowResDotPole(ResTransactorComponent& point);
+    void UpdateResDotPole(ResTransactorComponent& point);
+    void HideResDotPole(ResTransactorComponent& point);
+    void RemoveResDotPole(ResTransactorComponent& point);
+    ResDotPoleData GetResDotPoleData(const ResTransactorComponent& point) const;
+
+    /// The current map group's saved points, kept from `Load`: an empty list until then.
+    std::shared_ptr<GameData::MapGroupData> saveGroup = std::make_shared<GameData::MapGroupData>();
+};
 
 }  // namespace Kelvane

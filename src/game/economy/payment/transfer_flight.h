@@ -16,6 +16,10 @@ struct ParabolaAnimation {
     ParabolaAnimation(Transform& model, Vec3 endPos, float duration, Curve posCurve, Curve posCurveExtraY,
                       Curve scaleCurve, Action onFinished);
 
+    /// One frame of flight; invokes `OnFinished` in the frame that passes the duration, and nothing after it.
+    void Update(float deltaTime);
+    bool IsFinished() const { return Time > Duration; }
+
     Ref<Transform> ResDropModel;
     Vec3 EndPos;
     float Duration;  ///< Seconds.
