@@ -28,7 +28,8 @@ void WalkWorld::SetUp() {
   behaviours:
     - AutoInitializeEntityComponent
     - EntityComponent: [CameraComponent: {posOffset: [0, 20, -17]}]
-  children: [{name: Eye, rotation: [50, 0, 0], behaviours: [Camera]}])");
+  children: [{name: Eye, rotation: [50, 0, 0], behaviours: [Camera]}]
+)" + MoreOfTheBase());
 }
 
 }  // namespace Testing

@@ -15,6 +15,8 @@ protected:
     static constexpr Vec3 CAMERA_OFFSET{0, 20, -17};
 
     void SetUp() override;
+    /// More objects of the base scene, as a list in scene text.
+    virtual std::string MoreOfTheBase() const { return ""; }
 
     Transform& Hero() const { return Find("Hero").transform; }
     Rigidbody& HeroBody() const { return Find<Rigidbody>("Hero"); }
