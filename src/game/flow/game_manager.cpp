@@ -7,6 +7,7 @@
 #include "framework/save/singleton.h"
 #include "game/flow/game_systems.h"
 #include "game/flow/interscene.h"
+#include "game/player/input/input_broadcaster.h"
 #include "game/world/maps.h"
 
 namespace Kelvane {
@@ -19,6 +20,7 @@ void GameManager::Describe(Fields& fields) {
     fields.Required("baseMap", baseMap);
     fields.Required("mapDatabase", mapDatabase);
     fields.Required("intersceneRuntime", intersceneRuntime);
+    fields("inputBroadcasterComponent", inputBroadcasterComponent);
     fields.Check(!mapDatabase || (!mapDatabase->mapGroups.empty() && !mapDatabase->mapGroups.front()->maps.empty() &&
                                   mapDatabase->mapGroups.front()->maps.front()),
                  "mapDatabase", "needs a first map group with a first map");
@@ -134,7 +136,7 @@ std::vector<EntityComponent*> GameManager::FindAndConvertAutoInitECs() {
 }
 
 std::unique_ptr<MasterSystem> GameManager::SetupMasterSystem() {
-    return std::make_unique<MasterSystem>(CreateGameSystems());
+    return std::make_unique<MasterSystem>(CreateGameSystems(inputBroadcasterComponent.Get()));
 }
 
 void GameManager::SetupGameEvent(GameEvent& gameEvent) {

@@ -10,6 +10,7 @@
 
 namespace Kelvane {
 
+class InputBroadcasterComponent;
 class IntersceneRuntime;
 class MapDatabase;
 
@@ -36,6 +37,8 @@ public:
     Map* baseMap = nullptr;
     MapDatabase* mapDatabase = nullptr;
     IntersceneRuntime* intersceneRuntime = nullptr;
+    /// Handed to the input broadcaster system; without it the game hears no pointer.
+    Ref<InputBroadcasterComponent> inputBroadcasterComponent;
     /// Empty until start.
     std::unique_ptr<MasterSystem> masterSystem;
     float autoSaveCooldown = AUTO_SAVE_EVERY;

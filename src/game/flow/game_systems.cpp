@@ -12,31 +12,48 @@
 #include "game/economy/payment/buildings.h"
 #include "game/economy/payment/pay_in_points.h"
 #include "game/flow/interscene.h"
+#include "game/player/input/input_broadcaster.h"
+#include "game/player/input/player_input.h"
+#include "game/player/input/virtual_pad.h"
+#include "game/player/movement/move.h"
 #include "game/player/player.h"
 #include "game/player/player_animation.h"
+#include "game/player/player_data.h"
+#include "game/player/player_tutorial.h"
 #include "game/player/swing/swing.h"
+#include "game/world/camera/camera_pos_detector.h"
+#include "game/world/camera/camera_rig.h"
 
 namespace Kelvane {
 
 // Systems are added here, in their place, as they are built; the list never holds a placeholder. The number is each
 // system's place in the finished game's list.
-std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems() {
+std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComponent* inputBroadcaster) {
     std::vector<std::unique_ptr<AGameSystem>> systems;
-    systems.push_back(std::make_unique<PoolSystem>());               // 0
-    systems.push_back(std::make_unique<HapticsSystem>());            // 1
-    systems.push_back(std::make_unique<EventInvokerSystem>());       // 2
-    systems.push_back(std::make_unique<AutoDisableSystem>());        // 5
-    systems.push_back(std::make_unique<IntersceneManagerSystem>());  // 8
-    systems.push_back(std::make_unique<PlayerSystem>());             // 17
-    systems.push_back(std::make_unique<PlayerAnimationSystem>());    // 21
-    systems.push_back(std::make_unique<SwingSystem>());              // 26
-    systems.push_back(std::make_unique<HealthSystem>());             // 31
-    systems.push_back(std::make_unique<ResDropSystem>());            // 38
-    systems.push_back(std::make_unique<ResCollectorSystem>());       // 39
-    systems.push_back(std::make_unique<ResObjSystem>());             // 41
-    systems.push_back(std::make_unique<ResTransactorSystem>());      // 42
-    systems.push_back(std::make_unique<ResDropSpawnerSystem>());     // 44
-    systems.push_back(std::make_unique<BuildingBuilderSystem>());    // 60
+    systems.push_back(std::make_unique<PoolSystem>());                              // 0
+    systems.push_back(std::make_unique<HapticsSystem>());                           // 1
+    systems.push_back(std::make_unique<EventInvokerSystem>());                      // 2
+    systems.push_back(std::make_unique<VirtualPadSystem>());                        // 3
+    systems.push_back(std::make_unique<InputBroadcasterSystem>(inputBroadcaster));  // 4
+    systems.push_back(std::make_unique<AutoDisableSystem>());                       // 5
+    systems.push_back(std::make_unique<IntersceneManagerSystem>());                 // 8
+    systems.push_back(std::make_unique<PlayerDataSystem>());                        // 9
+    systems.push_back(std::make_unique<PlayerTutorialSystem>());                    // 10
+    systems.push_back(std::make_unique<CameraSystem>());                            // 11
+    systems.push_back(std::make_unique<CameraPosDetectorSystem>());                 // 12
+    systems.push_back(std::make_unique<PlayerSystem>());                            // 17
+    systems.push_back(std::make_unique<PlayerInputSystem>());                       // 18
+    systems.push_back(std::make_unique<MoveSystem>());                              // 19
+    systems.push_back(std::make_unique<GravityApplierSystem>());                    // 20
+    systems.push_back(std::make_unique<PlayerAnimationSystem>());                   // 21
+    systems.push_back(std::make_unique<SwingSystem>());                             // 26
+    systems.push_back(std::make_unique<HealthSystem>());                            // 31
+    systems.push_back(std::make_unique<ResDropSystem>());                           // 38
+    systems.push_back(std::make_unique<ResCollectorSystem>());                      // 39
+    systems.push_back(std::make_unique<ResObjSystem>());                            // 41
+    systems.push_back(std::make_unique<ResTransactorSystem>());                     // 42
+    systems.push_back(std::make_unique<ResDropSpawnerSystem>());                    // 44
+    systems.push_back(std::make_unique<BuildingBuilderSystem>());                   // 60
     return systems;
 }
 

@@ -9,6 +9,9 @@
 
 namespace Kelvane {
 
-std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems();
+class InputBroadcasterComponent;
+
+/// The input broadcaster system relays this behaviour; none leaves the game deaf to the pointer.
+std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComponent* inputBroadcaster);
 
 }  // namespace Kelvane

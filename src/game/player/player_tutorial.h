@@ -3,6 +3,8 @@
 #pragma once
 
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
+#include "framework/save/game_data.h"
 
 namespace Engine {
 class Animator;
@@ -15,6 +17,12 @@ class SwipeToMoveCanvas final : public Behaviour {
 public:
     /// The animator bool that shows the hint.
     static int Parameter_Show();
+
+    void Awake() override;
+    /// Nothing calls it: the hint shows by being activated.
+    void ShowUI();
+    /// Fades the hint out, then destroys it.
+    void HideUI();
 
     /// Taken from its own object when it wakes.
     Ref<Animator> animator;
@@ -32,6 +40,27 @@ public:
 
     /// Taken from the save after the reset.
     bool hasSwipedToMove = false;
+};
+
+/// Runs the first player's tutorial: the dialogue at start, the hint 3 s later, both gone at the first move after
+/// the hint has shown.
+class PlayerTutorialSystem final : public AGameSystem {
+public:
+    static constexpr float HINT_DELAY = 3;
+
+    void SetupEvents() override;
+    void Load(GameData& gameData) override;
+    void Save(GameData& gameData) override;
+    void StartGame() override;
+
+    void LoadToComponent(PlayerTutorialComponent& tutorial) const;
+
+    GameData::TutorialData* saveData = nullptr;
+    Ref<PlayerTutorialComponent> component;
+
+private:
+    void SetHasSwipedToMove();
+    void ShowHintLater();
 };
 
 }  // namespace Kelvane

@@ -3,6 +3,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -32,5 +33,21 @@ public:
 };
 
 class PlayerInputComponentGroup final : public ComponentGroup<PlayerInputComponentGroup, PlayerInputComponent> {};
+
+/// Hands the pad to every entity with a `PlayerInputComponent`: to its movement and to its swing, which is asked to
+/// start at every knob movement and refuses while it cannot.
+class PlayerInputSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+    /// Counter-clockwise, in degrees.
+    static Vec2 RotateVector(Vec2 vector, float angleDegrees);
+
+private:
+    void Setup(PlayerInputComponent& input);
+    void OnStartInput();
+    void OnMoveInput(Vec2 vector);
+    void OnStopInput();
+};
 
 }  // namespace Kelvane

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -81,5 +82,34 @@ public:
 class MoveComponentGroup final : public ComponentGroup<MoveComponentGroup, MoveComponent> {};
 class GravityApplierComponentGroup final
     : public ComponentGroup<GravityApplierComponentGroup, GravityApplierComponent> {};
+
+/// Pushes every active mover toward its pad direction once a physics step, brakes once on release, keeps it in its
+/// height band, turns it toward where it goes and reports its acceleration value to the walk animation.
+class MoveSystem final : public AGameSystem, public IFixedUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnFixedUpdate(float deltaTime) override;
+
+private:
+    void Setup(MoveComponent& move);
+    void StartMoving(MoveComponent& move);
+    static void SetMoveDirection(MoveComponent& move, Vec2 direction);
+    static void StopMoving(MoveComponent& move);
+    void SetupModifiers();
+    void SetupFootsteps();
+
+    static void HandleMovementAndRotation(MoveComponent& move, float deltaTime);
+    static void HandleMovement(MoveComponent& move, float deltaTime);
+    static void HandleVelocity(MoveComponent& move);
+    static void HandleHeight(MoveComponent& move);
+    static void HandleRotation(MoveComponent& move, float deltaTime);
+};
+
+/// Pulls down at each point of every applier's body once a physics step.
+class GravityApplierSystem final : public AGameSystem, public IFixedUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnFixedUpdate(float deltaTime) override;
+};
 
 }  // namespace Kelvane

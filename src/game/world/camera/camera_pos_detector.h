@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -18,5 +19,20 @@ public:
 
 class CameraPosDetectorComponentGroup final
     : public ComponentGroup<CameraPosDetectorComponentGroup, CameraPosDetectorComponent> {};
+
+/// Every 0.1 s, fires each detector whose point lies closer to the camera's focus point than its radius. The focus
+/// point is the main camera's position less the configured offset, so a pull moves it.
+class CameraPosDetectorSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    static constexpr float COOLDOWN_DURATION = 0.1f;
+
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+    float cooldown = 0;
+
+private:
+    void Detect(const Vec3& focus);
+};
 
 }  // namespace Kelvane

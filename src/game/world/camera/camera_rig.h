@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -38,6 +39,32 @@ public:
     Vec3 currentPosOffset = posOffset;
     /// What `currentPosOffset` eases towards.
     Vec3 targetPosOffset = posOffset;
+};
+
+/// Moves the first camera rig after its target once a physics step, eases it to a new target when asked, and eases
+/// its offset toward a pulled-back one.
+class CameraSystem final : public AGameSystem, public IFixedUpdateSystem {
+public:
+    void SetupEvents() override;
+    void StartGame() override;
+    void OnFixedUpdate(float deltaTime) override;
+
+    /// The configured offset, whatever the pull.
+    Vec3 GetCameraOffset() const;
+    /// A negative duration takes the default one.
+    void ChangeTarget(Transform* newTarget, float transitionDuration);
+    void ChangeTargetToPlayer();
+    /// Back along the main camera's view as it is now; 0 or less restores the configured offset.
+    void PullCamera(float pullDistance);
+    void ResetPullCamera();
+
+    Ref<CameraComponent> component;
+
+private:
+    void OnSpawnedEntity(Entity& entity);
+    void Follow(CameraComponent& camera) const;
+    void Transit(CameraComponent& camera, float deltaTime) const;
+    static void EaseOffset(CameraComponent& camera, float deltaTime);
 };
 
 }  // namespace Kelvane

@@ -1,0 +1,62 @@
+#include "support/test_player.h"
+
+#include "engine/device/device.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/pointer.h"
+
+namespace Testing {
+
+void TestPlayer::Tap(Vec2 at) {
+    Press(at);
+    Release();
+    test.Step();
+}
+
+void TestPlayer::Press(Vec2 at) {
+    finger = at;
+    Pointer::Get().Press(at);
+    test.Step();
+}
+
+void TestPlayer::DragTo(Vec2 at) {
+    finger = at;
+    Pointer::Get().MoveTo(at);
+    test.Step();
+}
+
+void TestPlayer::Release() {
+    Pointer::Get().Release();
+    test.Step();
+}
+
+void TestPlayer::Hold(double seconds) {
+    test.RunFor(seconds);
+}
+
+// Steers every frame from where the walker is now, so that it curves back onto the target if it drifts.
+bool TestPlayer::WalkTo(const Transform& walker, const Vec3& target, float near, double maxSeconds) {
+    const Vec2 centre = ScreenCentre();
+    Press(centre);
+    for (double walked = 0; glm::distance(Flat(walker.Position()), Flat(target)) > near; walked += EngineTest::FRAME) {
+        if (walked > maxSeconds) {
+            Release();
+            return false;
+        }
+        const Vec2 toward = Normalized(OnScreen(target) - OnScreen(walker.Position()));
+        DragTo(centre + toward * DRAG_PIXELS);
+    }
+    Release();
+    return true;
+}
+
+Vec2 TestPlayer::ScreenCentre() {
+    return Device::Get().screenSize * 0.5f;
+}
+
+Vec2 TestPlayer::OnScreen(const Vec3& world) {
+    const Camera* camera = Camera::Main();
+    if (!camera) throw std::runtime_error("the test player needs a main camera to look through");
+    return Vec2(camera->WorldToScreenPoint(world));
+}
+
+}  // namespace Testing

@@ -1,0 +1,39 @@
+// A player for tests that touches the game only through the pointer, as a finger would, and looks at the world to
+// decide where to put that finger. Each gesture runs the frames it takes.
+#pragma once
+
+#include "support/engine_test.h"
+
+namespace Testing {
+
+class TestPlayer {
+public:
+    /// How far from where it came down the finger drags, in pixels: far enough for a full push of the pad.
+    static constexpr float DRAG_PIXELS = 200;
+
+    explicit TestPlayer(EngineTest& world) : test(world) {}
+
+    /// Down, up on the next frame, and a frame for the release to be heard.
+    void Tap(Vec2 at);
+    /// Down at a point; the press is heard on the next frame.
+    void Press(Vec2 at);
+    /// Drags the pressed finger to a point over one frame.
+    void DragTo(Vec2 at);
+    void Release();
+    /// Keeps the finger where it is for a while.
+    void Hold(double seconds);
+
+    /// Presses at the centre of the screen and drags toward the target as the main camera shows it, until the walker
+    /// stands within `near` of it on the ground, then lifts the finger. False if it is not there in time.
+    bool WalkTo(const Transform& walker, const Vec3& target, float near = 0.5f, double maxSeconds = 10);
+
+    static Vec2 ScreenCentre();
+    /// Where the main camera shows a world point, in pixels from the bottom left.
+    static Vec2 OnScreen(const Vec3& world);
+
+private:
+    EngineTest& test;
+    Vec2 finger{0};
+};
+
+}  // namespace Testing
