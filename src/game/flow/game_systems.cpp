@@ -4,6 +4,7 @@
 #include "framework/systems/event_invoker.h"
 #include "framework/systems/haptics.h"
 #include "framework/systems/pool.h"
+#include "game/flow/analytics_bridge.h"
 #include "game/flow/interscene.h"
 #include "game/player/player.h"
 
@@ -18,6 +19,7 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems() {
     systems.push_back(std::make_unique<AutoDisableSystem>());
     systems.push_back(std::make_unique<IntersceneManagerSystem>());
     systems.push_back(std::make_unique<PlayerSystem>());
+    systems.push_back(std::make_unique<AnalyticsBridgeSystem>());
     return systems;
 }
 
