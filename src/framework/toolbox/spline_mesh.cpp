@@ -35,7 +35,8 @@ std::pair<size_t, float> SplineMeshComponent::FindSegment(float distance) const 
     const size_t last = nodes.size() - 1;
     if (!isLoop && distance >= totalDistance) return {last, 0.0f};
     float remainder = distance;
-    if (isLoop && totalDistance > 0) remainder = std::fmod(std::fmod(distance, totalDistance) + totalDistance, totalDistance);
+    if (isLoop && totalDistance > 0)
+        remainder = std::fmod(std::fmod(distance, totalDistance) + totalDistance, totalDistance);
     size_t node = 0;
     // One round at most: designer distances that fall short of the total must not spin a loop forever.
     for (size_t passed = 0; passed < last && remainder > nodes[node].distanceToNextNode; ++passed) {

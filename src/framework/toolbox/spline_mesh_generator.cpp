@@ -7,7 +7,8 @@ namespace {
 SplineLoopSet CrossSection(const SplineMeshComponent& component) {
     SplineLoopSet section;
     for (const Curve::Key& key : component.shape.Keys()) {
-        section.positions.emplace_back((key.time - 0.5f) * component.splineWidth, key.value * component.splineHeight, 0);
+        section.positions.emplace_back((key.time - 0.5f) * component.splineWidth, key.value * component.splineHeight,
+                                       0);
         section.normals.push_back(UP);
         section.uvs.emplace_back(key.time - 0.5f, 0.5f);
     }

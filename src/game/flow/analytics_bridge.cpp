@@ -22,7 +22,8 @@ AnalyticsBridgeSystem::~AnalyticsBridgeSystem() {
 void AnalyticsBridgeSystem::SetupEvents() {
     HookLog();
     gameEvent->OnAnalytics_Event_QuestCleared.Set([this](const std::string& id) { SendEvent_QuestCleared(id); });
-    gameEvent->OnAnalytics_Event_Upgraded.Set([this](const std::string& id, int level) { SendEvent_Upgraded(id, level); });
+    gameEvent->OnAnalytics_Event_Upgraded.Set(
+        [this](const std::string& id, int level) { SendEvent_Upgraded(id, level); });
     gameEvent->OnAnalytics_Event_PlayerDied.Set([this] { SendEvent_PlayerDied(); });
     gameEvent->OnAnalytics_Event_HealthDied.Set([this](const std::string& id) { SendEvent_HealthDied(id); });
 }

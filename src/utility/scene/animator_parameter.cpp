@@ -16,8 +16,9 @@ T AnyOf(const std::vector<T>& list) {
 
 void AnimatorParameter::Describe(Fields& fields) {
     fields("paramName", paramName);
-    fields.Enum("dataType", dataType,
-                {{"Float", DataType::Float}, {"Int", DataType::Int}, {"Bool", DataType::Bool}, {"Trigger", DataType::Trigger}});
+    fields.Enum(
+        "dataType", dataType,
+        {{"Float", DataType::Float}, {"Int", DataType::Int}, {"Bool", DataType::Bool}, {"Trigger", DataType::Trigger}});
     fields("setterName", setterName);
 }
 

@@ -46,7 +46,8 @@ public:
 class AnimatorParameterStatic final : public AnimatorParameter {
 public:
     AnimatorParameterStatic() = default;
-    AnimatorParameterStatic(std::string name, int value) : AnimatorParameter(std::move(name), DataType::Int), intValue(value) {}
+    AnimatorParameterStatic(std::string name, int value)
+        : AnimatorParameter(std::move(name), DataType::Int), intValue(value) {}
     AnimatorParameterStatic(std::string name, float value)
         : AnimatorParameter(std::move(name), DataType::Float), floatValue(value) {}
     AnimatorParameterStatic(std::string name, bool value)

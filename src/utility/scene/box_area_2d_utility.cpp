@@ -18,13 +18,29 @@ Vec2 GetScaledSize(const BoxCollider& box) {
     return {box.Size().x * scale.x, box.Size().y * scale.y};
 }
 
-Vec2 GetTopPos(const BoxCollider& box) { return At(box, 0, 0.5f); }
-Vec2 GetBottomPos(const BoxCollider& box) { return At(box, 0, -0.5f); }
-Vec2 GetRightPos(const BoxCollider& box) { return At(box, 0.5f, 0); }
-Vec2 GetLeftPos(const BoxCollider& box) { return At(box, -0.5f, 0); }
-Vec2 GetTopLeftPos(const BoxCollider& box) { return At(box, -0.5f, 0.5f); }
-Vec2 GetTopRightPos(const BoxCollider& box) { return At(box, 0.5f, 0.5f); }
-Vec2 GetBottomLeftPos(const BoxCollider& box) { return At(box, -0.5f, -0.5f); }
-Vec2 GetBottomRightPos(const BoxCollider& box) { return At(box, 0.5f, -0.5f); }
+Vec2 GetTopPos(const BoxCollider& box) {
+    return At(box, 0, 0.5f);
+}
+Vec2 GetBottomPos(const BoxCollider& box) {
+    return At(box, 0, -0.5f);
+}
+Vec2 GetRightPos(const BoxCollider& box) {
+    return At(box, 0.5f, 0);
+}
+Vec2 GetLeftPos(const BoxCollider& box) {
+    return At(box, -0.5f, 0);
+}
+Vec2 GetTopLeftPos(const BoxCollider& box) {
+    return At(box, -0.5f, 0.5f);
+}
+Vec2 GetTopRightPos(const BoxCollider& box) {
+    return At(box, 0.5f, 0.5f);
+}
+Vec2 GetBottomLeftPos(const BoxCollider& box) {
+    return At(box, -0.5f, -0.5f);
+}
+Vec2 GetBottomRightPos(const BoxCollider& box) {
+    return At(box, 0.5f, -0.5f);
+}
 
 }  // namespace Morvik::SceneUti::BoxArea2DUtility

@@ -27,26 +27,62 @@ void Euler(Transform& transform, int axis, float value, bool isIncrement) {
 
 }  // namespace
 
-void SetPosX(Transform& t, float x) { World(t, 0, x, false); }
-void SetPosY(Transform& t, float y) { World(t, 1, y, false); }
-void SetPosZ(Transform& t, float z) { World(t, 2, z, false); }
-void IncrementPosX(Transform& t, float x) { World(t, 0, x, true); }
-void IncrementPosY(Transform& t, float y) { World(t, 1, y, true); }
-void IncrementPosZ(Transform& t, float z) { World(t, 2, z, true); }
+void SetPosX(Transform& t, float x) {
+    World(t, 0, x, false);
+}
+void SetPosY(Transform& t, float y) {
+    World(t, 1, y, false);
+}
+void SetPosZ(Transform& t, float z) {
+    World(t, 2, z, false);
+}
+void IncrementPosX(Transform& t, float x) {
+    World(t, 0, x, true);
+}
+void IncrementPosY(Transform& t, float y) {
+    World(t, 1, y, true);
+}
+void IncrementPosZ(Transform& t, float z) {
+    World(t, 2, z, true);
+}
 
-void SetLocalPosX(Transform& t, float x) { Local(t, 0, x, false); }
-void SetLocalPosY(Transform& t, float y) { Local(t, 1, y, false); }
-void SetLocalPosZ(Transform& t, float z) { Local(t, 2, z, false); }
-void IncrementLocalPosX(Transform& t, float x) { Local(t, 0, x, true); }
-void IncrementLocalPosY(Transform& t, float y) { Local(t, 1, y, true); }
-void IncrementLocalPosZ(Transform& t, float z) { Local(t, 2, z, true); }
+void SetLocalPosX(Transform& t, float x) {
+    Local(t, 0, x, false);
+}
+void SetLocalPosY(Transform& t, float y) {
+    Local(t, 1, y, false);
+}
+void SetLocalPosZ(Transform& t, float z) {
+    Local(t, 2, z, false);
+}
+void IncrementLocalPosX(Transform& t, float x) {
+    Local(t, 0, x, true);
+}
+void IncrementLocalPosY(Transform& t, float y) {
+    Local(t, 1, y, true);
+}
+void IncrementLocalPosZ(Transform& t, float z) {
+    Local(t, 2, z, true);
+}
 
-void SetLocalEulerX(Transform& t, float x) { Euler(t, 0, x, false); }
-void SetLocalEulerY(Transform& t, float y) { Euler(t, 1, y, false); }
-void SetLocalEulerZ(Transform& t, float z) { Euler(t, 2, z, false); }
-void IncrementLocalEulerX(Transform& t, float x) { Euler(t, 0, x, true); }
-void IncrementLocalEulerY(Transform& t, float y) { Euler(t, 1, y, true); }
-void IncrementLocalEulerZ(Transform& t, float z) { Euler(t, 2, z, true); }
+void SetLocalEulerX(Transform& t, float x) {
+    Euler(t, 0, x, false);
+}
+void SetLocalEulerY(Transform& t, float y) {
+    Euler(t, 1, y, false);
+}
+void SetLocalEulerZ(Transform& t, float z) {
+    Euler(t, 2, z, false);
+}
+void IncrementLocalEulerX(Transform& t, float x) {
+    Euler(t, 0, x, true);
+}
+void IncrementLocalEulerY(Transform& t, float y) {
+    Euler(t, 1, y, true);
+}
+void IncrementLocalEulerZ(Transform& t, float z) {
+    Euler(t, 2, z, true);
+}
 
 float GetAngle(const Vec2& from, const Vec2& to) {
     return std::atan2(to.y - from.y, to.x - from.x) * 57.29578f;

@@ -13,9 +13,12 @@ TEST(ColorUtility, NamesAreReadTrimmedInAnyCaseAndAnythingElseIsWhite) {
         const char* text;
         bool known;
         Color color;
-    } cases[] = {{"  Grey ", true, {0.5f, 0.5f, 0.5f, 1}}, {"CLEAR", true, {0, 0, 0, 0}},
-                 {"yellow", true, {1, 0.92156863f, 0.015686275f, 1}}, {"purple", false, Engine::WHITE},
-                 {"", false, Engine::WHITE}, {"re d", false, Engine::WHITE}};
+    } cases[] = {{"  Grey ", true, {0.5f, 0.5f, 0.5f, 1}},
+                 {"CLEAR", true, {0, 0, 0, 0}},
+                 {"yellow", true, {1, 0.92156863f, 0.015686275f, 1}},
+                 {"purple", false, Engine::WHITE},
+                 {"", false, Engine::WHITE},
+                 {"re d", false, Engine::WHITE}};
     for (const auto& c : cases) {
         Color color = Engine::BLACK;
         EXPECT_EQ(ColorUtility::ToColor(c.text, color), c.known) << c.text;
@@ -39,8 +42,11 @@ TEST(ColorUtility, HueSaturationAndLightnessGiveTheUsualColours) {
     const struct {
         float h, s, l;
         Color expected;
-    } cases[] = {{0, 1, 0.5f, {1, 0, 0, 1}}, {1.0f / 3, 1, 0.5f, {0, 1, 0, 1}}, {2.0f / 3, 1, 0.25f, {0, 0, 0.5f, 1}},
-                 {0.5f, 0, 0.7f, {0.7f, 0.7f, 0.7f, 1}}, {1.0f / 6, 1, 0.75f, {1, 1, 0.5f, 1}}};
+    } cases[] = {{0, 1, 0.5f, {1, 0, 0, 1}},
+                 {1.0f / 3, 1, 0.5f, {0, 1, 0, 1}},
+                 {2.0f / 3, 1, 0.25f, {0, 0, 0.5f, 1}},
+                 {0.5f, 0, 0.7f, {0.7f, 0.7f, 0.7f, 1}},
+                 {1.0f / 6, 1, 0.75f, {1, 1, 0.5f, 1}}};
     for (const auto& c : cases) {
         const Color color = ColorUtility::HSLToRGB(c.h, c.s, c.l);
         EXPECT_NEAR(color.r, c.expected.r, 1e-5f) << c.h;

@@ -47,7 +47,8 @@ TEST_F(Family, TheFamilyLookupPrefersTheObjectThenItsParentsThenItsChildren) {
 }
 
 TEST_F(Family, EveryMemberOfTheFamilyIsListedOnceOwnFirstThenUpThenDown) {
-    EXPECT_THAT(ComponentUtility::GetComponentsInFamily<Mark>(*leaf), ElementsAre(marks[2], marks[1], marks[0], marks[3]));
+    EXPECT_THAT(ComponentUtility::GetComponentsInFamily<Mark>(*leaf),
+                ElementsAre(marks[2], marks[1], marks[0], marks[3]));
     Mark* below = nullptr;
     EXPECT_TRUE(ComponentUtility::TryGetComponentInChildren(*marks[1], below));
     EXPECT_EQ(below, marks[1]) << "the object itself counts";
