@@ -8,6 +8,7 @@
 #include "engine/device/preferences.h"
 #include "engine/engine_types.h"
 #include "engine/input/pointer.h"
+#include "engine/input/touches.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/physics/simulation.h"
 #include "engine/scene/world.h"
@@ -45,6 +46,7 @@ void Runtime::RunFrame(double realSeconds) {
     NavMesh::Get().BakeIfScenesChanged();
     const int steps = ProcessWide<Clock>().BeginFrame(realSeconds);
     Pointer::Get().BeginFrame();
+    Touches::Get().BeginFrame();
     DispatchPointerToInterface();
 
     world.ticker.RunStarts();
@@ -72,6 +74,7 @@ void Runtime::RunFrame(double realSeconds) {
 void Runtime::SetFocus(bool focus) {
     if (std::exchange(hasFocus, focus) == focus) return;
     if (!focus) Pointer::Get().LoseFocus();
+    if (!focus) Touches::Get().LoseFocus();
     const std::vector<Behaviour*> found = World::Get().FindBehaviours<Behaviour>();
     for (const Ref<Behaviour>& behaviour : std::vector<Ref<Behaviour>>(found.begin(), found.end())) {
         if (behaviour && behaviour->IsActiveAndEnabled()) behaviour->OnApplicationFocus(focus);

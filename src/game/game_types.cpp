@@ -6,6 +6,8 @@
 #include "framework/save/game_data.h"
 #include "game/combat/combat_types.h"
 #include "game/economy/economy_types.h"
+#include "game/flow/analytics_bridge.h"
+#include "game/flow/attribution_bridge.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/interscene.h"
 #include "game/flow/scene_bridges/animation_events.h"
@@ -27,6 +29,9 @@ void RegisterFlowTypes(TypeRegistry& types, ECSDefinition& ecs) {
     types.AddBehaviour<AnimationEventRelayer>("AnimationEventRelayer");
     types.AddBehaviour<ColliderTriggerProxy>("ColliderTriggerProxy");
     types.AddBehaviour<ColliderCollisionProxy>("ColliderCollisionProxy");
+    types.AddBehaviour<AnalyticsInitializer>("AnalyticsInitializer");
+    types.AddBehaviour<AttributionBridge>("AttributionBridge")
+        .Operation("SendTestEvents", &AttributionBridge::SendTestEvents);
 }
 
 }  // namespace

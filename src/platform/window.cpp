@@ -11,6 +11,7 @@
 #include "engine/core/clock.h"
 #include "engine/device/device.h"
 #include "engine/input/pointer.h"
+#include "engine/input/touches.h"
 #include "engine/runtime.h"
 #include "engine/ui/input_field.h"
 #include "platform/gl.h"
@@ -121,6 +122,7 @@ void Window::HandlePointerEvent(const void* raw) {
                              static_cast<float>(height) / std::max(windowHeight, 1));
     const auto fromMouse = [&](int x, int y) { return Engine::Vec2(x * scale.x, height - y * scale.y); };
     const auto fromFinger = [&](float x, float y) { return Engine::Vec2(x * width, height - y * height); };
+    Engine::Touches& touches = Engine::Touches::Get();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) pointer.Press(fromMouse(event.button.x, event.button.y));
@@ -130,14 +132,17 @@ void Window::HandlePointerEvent(const void* raw) {
             break;
         case SDL_MOUSEMOTION: pointer.MoveTo(fromMouse(event.motion.x, event.motion.y)); break;
         case SDL_FINGERDOWN:
+            touches.Down(event.tfinger.fingerId, fromFinger(event.tfinger.x, event.tfinger.y));
             if (fingerId >= 0) break;
             fingerId = event.tfinger.fingerId;
             pointer.Press(fromFinger(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_FINGERMOTION:
+            touches.Move(event.tfinger.fingerId, fromFinger(event.tfinger.x, event.tfinger.y));
             if (event.tfinger.fingerId == fingerId) pointer.MoveTo(fromFinger(event.tfinger.x, event.tfinger.y));
             break;
         case SDL_FINGERUP:
+            touches.Up(event.tfinger.fingerId);
             if (event.tfinger.fingerId != fingerId) break;
             fingerId = -1;
             pointer.Release();

@@ -8,6 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/process_wide.h"
+#include "engine/device/services.h"
 
 namespace Engine {
 
@@ -31,6 +32,8 @@ struct Device {
     /// Of a phone's operating system; 0 elsewhere.
     int apiLevel = 0;
     std::unique_ptr<Vibrator> vibrator = std::make_unique<Vibrator>();
+    std::unique_ptr<AnalyticsService> analytics = std::make_unique<AnalyticsService>();
+    std::unique_ptr<AttributionService> attribution = std::make_unique<AttributionService>();
 };
 
 }  // namespace Engine

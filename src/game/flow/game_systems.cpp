@@ -11,6 +11,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/payment/buildings.h"
 #include "game/economy/payment/pay_in_points.h"
+#include "game/flow/analytics_bridge.h"
 #include "game/flow/interscene.h"
 #include "game/player/input/input_broadcaster.h"
 #include "game/player/input/player_input.h"
@@ -54,6 +55,7 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<ResTransactorSystem>());                     // 42
     systems.push_back(std::make_unique<ResDropSpawnerSystem>());                    // 44
     systems.push_back(std::make_unique<BuildingBuilderSystem>());                   // 60
+    systems.push_back(std::make_unique<AnalyticsBridgeSystem>());                   // 88
     return systems;
 }
 
