@@ -48,12 +48,14 @@ TEST_F(CommandLine, AHeadlessRunInAnEmptyFolderLeavesACompactSaveWithEveryKeyInO
     const Outcome outcome = Run(Headless(700));
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_EQ(ReadFile(SaveFolder() / "GameSave"),
-              R"({"gameSaveData":{"player":{"playTime":0,"diedCount":0},"tutorial":{"hasSwipedToMove":false},)"
+              R"({"gameSaveData":{"player":{"playTime":11,"diedCount":0},"tutorial":{"hasSwipedToMove":false},)"
               R"("res":[],"upgrades":[],"playerEXP":{"level":0,"exp":0},)"
               R"("playerSkin":{"currentSkinID":"","unlockedSkinIDs":[]},"quests":[],)"
               R"("questsEndgame":{"id":"","currentCount":0,"isRewardApplied":false},)"
-              R"("currentMapGroupID":"green_island","mapGroups":[{"id":"green_island","resTransactors":[],)"
-              R"("buildingBuilders":[],"healths":[],"resConverters":[],"branchActivators":[],"resDrops":[],)"
+              R"("currentMapGroupID":"green_island","mapGroups":[{"id":"green_island",)"
+              R"("resTransactors":[{"id":"landing_hut","resCountDatas":[{"id":"wood","paidCount":0}]}],)"
+              R"("buildingBuilders":[{"id":"landing_hut","ratio":0.45}],)"
+              R"("healths":[],"resConverters":[],"branchActivators":[],"resDrops":[],)"
               R"("dungeonEntranceSpawners":[]}]}})");
 }
 

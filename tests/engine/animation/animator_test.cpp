@@ -208,7 +208,7 @@ class ShippedHero : public Animating {
 };
 
 TEST_F(ShippedHero, IdlesBreathingWalksOnItsFeetStrikesWithAnAttackEventAndGoesBackToMoving) {
-    Spawn("[{name: Hero, template: characters/hero, behaviours: [Listener]}]");
+    Spawn("[{name: Hero, template: characters/hero_model, behaviours: [Listener]}]");
     Animator& hero = Find<Animator>("Hero");
     const Vec3 restingBody = Find("Hero/Body").transform.LocalPosition();
     RunFor(1);
@@ -224,15 +224,17 @@ TEST_F(ShippedHero, IdlesBreathingWalksOnItsFeetStrikesWithAnAttackEventAndGoesB
             std::max(farthestStep, LengthSquared(Find("Hero/FootL").transform.LocalPosition() - restingFoot));
     }
     EXPECT_GT(farthestStep, 0.1f * 0.1f) << "the feet step";
-    hero.SetTrigger("tri_attack");
-    RunFor(1.2);
+    hero.SetBool("boo_closeAttack", true);
+    RunFor(0.1);
+    hero.SetBool("boo_closeAttack", false);
+    RunFor(1.1);
     EXPECT_THAT(Ears().heard, testing::Contains("sfx_walkLeft"));
     EXPECT_THAT(Ears().heard, testing::Contains("attack"));
     EXPECT_EQ(hero.CurrentStateName(), "move");
 }
 
 TEST_F(ShippedHero, StartingParametersReplaceTheControllersDefaults) {
-    Spawn("[{name: Hero, template: characters/hero, set: {Animator: {parameters: {flo_walkSpeed: 1}}}}]");
+    Spawn("[{name: Hero, template: characters/hero_model, set: {Animator: {parameters: {flo_walkSpeed: 1}}}}]");
     EXPECT_EQ(Find<Animator>("Hero").GetFloat("flo_walkSpeed"), 1);
 }
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/graphics/renderer.h"
+#include "game/game_types.h"
 #include "support/engine_test.h"
 
 namespace Testing {
@@ -25,6 +26,7 @@ struct Cost {
 };
 
 class ShippedArt : public EngineTest {
+    void RegisterTypes(TypeRegistry& types) override { Kelvane::RegisterGameTypes(types); }
     void SetUp() override {
         usesShippedContent = true;
         Boot();

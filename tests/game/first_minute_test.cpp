@@ -1,0 +1,158 @@
+// A new game on the shipped island, played through the pointer alone: walk to the trees and hold the finger while the
+// rope fells them, pick up the wood, pay for the hut, and find it all again after the process starts anew.
+#include "engine/core/clock.h"
+#include "engine/device/preferences.h"
+#include "framework/ecs/entity.h"
+#include "game/combat/health/health.h"
+#include "game/economy/harvest/pickups.h"
+#include "game/economy/harvest/resource_objects.h"
+#include "game/economy/inventory/inventory.h"
+#include "game/economy/inventory/resource_items.h"
+#include "game/economy/payment/buildings.h"
+#include "game/economy/payment/pay_in_points.h"
+#include "game/game_types.h"
+#include "game/player/swing/swing.h"
+#include "support/test_player.h"
+
+namespace Testing {
+namespace {
+
+using namespace Kelvane;
+
+class FirstMinute : public EngineTest {
+protected:
+    void RegisterTypes(TypeRegistry& types) override { RegisterGameTypes(types); }
+    void SetUp() override { usesShippedContent = true; }
+
+    void StartGame() {
+        Boot();
+        World::Get().LoadScene("base");
+        ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
+        Step(3);
+        start = Time::Now();
+    }
+
+    double Clock() const { return Time::Now() - start; }
+
+    Transform& Hero() const { return Find("Hero").transform; }
+    template <class T>
+    T& HeroComponent() const {
+        return *Find<Zentho::EntityComponent>("Hero").owner->GetComponent<T>();
+    }
+    int Held(const std::string& kind) const {
+        for (const auto& held : HeroComponent<ResCollectorComponent>().currentItems) {
+            if (held.item->id == kind) return held.count;
+        }
+        return 0;
+    }
+
+    /// Every live entity that has a T, nearest to the hero first.
+    template <class T>
+    std::vector<T*> NearestWith(const std::function<bool(T&)>& wanted) const {
+        std::vector<T*> found;
+        for (Zentho::EntityComponent* entity : World::Get().FindBehaviours<Zentho::EntityComponent>()) {
+            T* component = entity->owner ? entity->owner->GetComponent<T>() : nullptr;
+            if (component && wanted(*component)) found.push_back(component);
+        }
+        const Vec3 at = Flat(Hero().Position());
+        std::ranges::sort(found, {}, [&](T* c) { return glm::distance(at, Flat(c->owner->transform->Position())); });
+        return found;
+    }
+
+    HealthComponent* NearestStandingTree() const {
+        const auto trees = NearestWith<HealthComponent>([](HealthComponent& health) {
+            const auto* resObj = health.owner->GetComponent<ResObjComponent>();
+            return resObj && resObj->id->id == "tree" && !health.isDead;
+        });
+        return trees.empty() ? nullptr : trees.front();
+    }
+
+    /// Walks up to the nearest tree and keeps the finger down, still, until the rope has felled it.
+    void FellNearestTree() {
+        HealthComponent* tree = NearestStandingTree();
+        ASSERT_NE(tree, nullptr);
+        const Ref<Transform> trunk = tree->owner->transform;
+        ASSERT_TRUE(player.WalkTo(Hero(), trunk->Position(), 2.2f)) << "reached the tree";
+        // Lifting the finger on arrival stopped the swing that began on the way; a new one waits for its cooldown.
+        RunFor(HeroComponent<SwingComponent>().startSwingingCooldownDuration);
+        player.Press(TestPlayer::ScreenCentre());
+        Step(2);
+        swung |= HeroComponent<SwingComponent>().currentSwingState == SwingComponent::SwingState::Swinging;
+        EXPECT_TRUE(RunUntil([&] { return tree->isDead; }, 12)) << "felled while the finger is held";
+        player.Release();
+    }
+
+    /// Walks over every log that lies about, nearest first.
+    void CollectWood() {
+        for (int tries = 0; tries < 20; ++tries) {
+            const auto logs = NearestWith<ResDropComponent>(
+                [](ResDropComponent& pickup) { return pickup.canBeCollected && !pickup.isCollected; });
+            if (logs.empty()) return;
+            const Vec3 at = logs.front()->owner->transform->Position();
+            player.WalkTo(Hero(), at, 0.8f, 4);
+            RunFor(0.4);
+            if (firstWood < 0 && Held("wood") > 0) firstWood = Clock();
+        }
+    }
+
+    TestPlayer player{*this};
+    double start = 0;
+    double firstWood = -1;
+    bool swung = false;
+};
+
+TEST_F(FirstMinute, TheHeroFellsTreesCollectsTheWoodBuildsTheHutAndFindsItAllAfterARestart) {
+    StartGame();
+    Zentho::Entity& site = *Find<Zentho::EntityComponent>("Landing/Hut").owner;
+    const BuildingBuilderComponent& hut = *site.GetComponent<BuildingBuilderComponent>();
+    const int price = site.GetComponent<ResTransactorComponent>()->prices.at(0)->count;
+    EXPECT_FALSE(Find("Pad/Ring").IsActiveSelf()) << "the pad waits for a touch";
+    EXPECT_TRUE(Find("Landing/Hut/Stage1").IsActiveSelf()) << "only the footing stands";
+    EXPECT_FALSE(Find("Landing/Hut/Built").IsActiveSelf());
+
+    double firstTreeFell = -1;
+    int felled = 0;
+    while (Held("wood") < price && Clock() < 80) {
+        FellNearestTree();
+        if (HasFatalFailure() || testing::Test::HasFailure()) return;
+        if (firstTreeFell < 0) firstTreeFell = Clock();
+        ++felled;
+        CollectWood();
+    }
+    EXPECT_TRUE(swung) << "the rope was out while the finger was held";
+    ASSERT_GE(Held("wood"), price) << "after " << Clock() << " s";
+
+    const Vec3 payIn = Find("Landing/Hut/PayIn").transform.Position();
+    ASSERT_TRUE(player.WalkTo(Hero(), payIn, 0.4f)) << "reached the hut's ring";
+    ASSERT_TRUE(RunUntil([&] { return hut.isBuilt; }, 10)) << "paid in full";
+    const double hutStood = Clock();
+    RunFor(1);
+    const int woodLeft = Held("wood");
+    EXPECT_TRUE(Find("Landing/Hut/Built").IsActiveSelf());
+    std::cout << fmt::format(
+        "First tree fell at {:.1f} s, first wood at {:.1f} s, the hut stood at {:.1f} s after {} trees.\n",
+        firstTreeFell, firstWood, hutStood, felled);
+    EXPECT_LE(firstTreeFell, 15);
+    EXPECT_LE(hutStood, 90);
+
+    runtime->SetFocus(false);
+    Preferences::Get().WaitUntilWritten();
+    StartGame();
+    BuildingBuilderComponent& again =
+        *Find<Zentho::EntityComponent>("Landing/Hut").owner->GetComponent<BuildingBuilderComponent>();
+    EXPECT_TRUE(again.isBuilt);
+    EXPECT_TRUE(Find("Landing/Hut/Built").IsActiveSelf());
+    EXPECT_FALSE(Find("Landing/Hut/Stage1").IsActiveSelf());
+    EXPECT_EQ(Held("wood"), woodLeft);
+}
+
+TEST_F(FirstMinute, TheWallsKeepTheHeroOnTheFlatTopOfTheIsland) {
+    StartGame();
+    // Straight down the screen from the start runs onto the south shore.
+    EXPECT_FALSE(player.WalkTo(Hero(), Vec3(0, 0, -30), 0.5f, 4));
+    EXPECT_GT(Hero().Position().z, -13.5f);
+    EXPECT_NEAR(Hero().Position().y, 0, 0.35f) << "on the ground, not pushed over the wall";
+}
+
+}  // namespace
+}  // namespace Testing
