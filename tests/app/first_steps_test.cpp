@@ -1,0 +1,52 @@
+// Plays the first steps from outside, as a person would: the real program in a window on a virtual display, a mouse
+// moved by xdotool, and the save file as the only evidence of what happened.
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/paths.h"
+
+namespace Testing {
+namespace {
+
+using testing::HasSubstr;
+
+/// The game runs paced, as a player sees it; after the drag it is asked to quit, which saves as closing does.
+std::string FirstStepsScript(const std::filesystem::path& saveFolder) {
+    return fmt::format(R"(
+{} --size 270x480 --save-dir {} >/dev/null 2>&1 &
+game=$!
+window=$(xdotool search --sync --onlyvisible --name '^Kelvane$' | head -n 1)
+sleep 3
+# Toward the blossom tree just left of where the hero stands, and the finger held down while the rope swings.
+xdotool mousemove --window "$window" 135 300 mousedown 1
+for step in $(seq 1 10); do xdotool mousemove --window "$window" $((135 - step * 4)) $((300 - step)); sleep 0.05; done
+sleep 14
+xdotool mouseup 1
+sleep 1
+kill -TERM "$game"
+wait "$game"
+)",
+                       GameProgram().string(), saveFolder.string());
+}
+
+TEST(FirstSteps, DraggingTheMouseInTheRealWindowFellsATreeAndTheSaveHoldsItsWood) {
+    if (std::system("command -v xvfb-run >/dev/null && command -v xdotool >/dev/null") != 0) {
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    }
+    TemporaryFolder folder;
+    WriteFile(folder.path / "first_steps.sh", FirstStepsScript(folder.path / "save"));
+    // The software GL driver keeps allocations to the end of the process, which the leak checker would report.
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 640x1024x24' "
+        "env SDL_VIDEODRIVER=x11 sh " +
+        (folder.path / "first_steps.sh").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    const std::string save = ReadFile(folder.path / "save/GameSave");
+    EXPECT_THAT(save, HasSubstr(R"("res":[{"id":"wood","count":)")) << "a tree fell and its wood was collected";
+}
+
+}  // namespace
+}  // namespace Testing
