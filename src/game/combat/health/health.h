@@ -198,6 +198,10 @@ private:
     void Heal(HealthComponent& health, int amount);
     void SetUpgradedHealth(HealthComponent& health, int value);
     void UpdateImmunityTime(HealthComponent& health, float extraSeconds);
+    static void SetCanUseHealthAnimator(HealthComponent& health);
+    static void SetCannotUseHealthAnimator(HealthComponent& health);
+    static void SetTrueCanBeDamaged(HealthComponent& health);
+    static void SetFalseCanBeDamaged(HealthComponent& health);
     void Die(HealthComponent& health);
     void Resurrect(HealthComponent& health);
     /// The dead shell: model hidden, wreck shown, colliders off.
@@ -216,7 +220,10 @@ private:
     void SpawnRessurectedVFX(HealthComponent& health);
     void UpdateHealthBar(HealthComponent& health);
     void UpdateOrHideSilentlyHealthBar(HealthComponent& health);
-    void RemoveHealthBar(HealthComponent& health, bool silently);
+    /// With the knock-out animation and effect.
+    void RemoveHealthBar(HealthComponent& health);
+    /// Hidden only.
+    void RemoveHealthBarSilently(HealthComponent& health);
 
     void LoadToComponent(HealthComponent& health);
     void DieWhenLoaded(HealthComponent& health);

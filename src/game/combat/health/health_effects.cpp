@@ -59,18 +59,21 @@ void HealthSystem::UpdateHealthBar(HealthComponent& health) {
 
 void HealthSystem::UpdateOrHideSilentlyHealthBar(HealthComponent& health) {
     if (health.currentHealth < health.CurrentMaxHealth()) return UpdateHealthBar(health);
-    RemoveHealthBar(health, true);
+    RemoveHealthBarSilently(health);
 }
 
-void HealthSystem::RemoveHealthBar(HealthComponent& health, bool silently) {
+void HealthSystem::RemoveHealthBar(HealthComponent& health) {
     if (!health.healthBar) return;
     HealthBarComponent& bar = *health.healthBar;
     health.healthBar = nullptr;
-    if (silently) {
-        gameEvent->OnRemoveHealthBarSilently(bar);
-    } else {
-        gameEvent->OnRemoveHealthBar(bar);
-    }
+    gameEvent->OnRemoveHealthBar(bar);
+}
+
+void HealthSystem::RemoveHealthBarSilently(HealthComponent& health) {
+    if (!health.healthBar) return;
+    HealthBarComponent& bar = *health.healthBar;
+    health.healthBar = nullptr;
+    gameEvent->OnRemoveHealthBarSilently(bar);
 }
 
 }  // namespace Kelvane

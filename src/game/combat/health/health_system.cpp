@@ -16,13 +16,29 @@ void HealthSystem::SetupEvents() {
     bus.OnApplyForceToHealth.Add(this, &HealthSystem::ApplyForce);
     bus.OnApplyDamageUntilDie.Add(this, &HealthSystem::ApplyDamageUntilDie);
     bus.OnResurrect.Add(this, &HealthSystem::Resurrect);
-    bus.OnSetCanUseHealthAnimator.Add([](HealthComponent& health) { health.canUseAnimator = true; });
-    bus.OnSetCannotUseHealthAnimator.Add([](HealthComponent& health) { health.canUseAnimator = false; });
+    bus.OnSetCanUseHealthAnimator.Add(&HealthSystem::SetCanUseHealthAnimator);
+    bus.OnSetCannotUseHealthAnimator.Add(&HealthSystem::SetCannotUseHealthAnimator);
     bus.OnUpdateHealthImmunityTime.Add(this, &HealthSystem::UpdateImmunityTime);
     bus.OnIncreaseHealth.Add(this, &HealthSystem::Heal);
     bus.OnSetUpgradedHealth.Add(this, &HealthSystem::SetUpgradedHealth);
-    bus.OnSetHealthCanBeDamaged.Add([](HealthComponent& health) { health.canBeDamaged = true; });
-    bus.OnSetHealthCannotBeDamaged.Add([](HealthComponent& health) { health.canBeDamaged = false; });
+    bus.OnSetHealthCanBeDamaged.Add(&HealthSystem::SetTrueCanBeDamaged);
+    bus.OnSetHealthCannotBeDamaged.Add(&HealthSystem::SetFalseCanBeDamaged);
+}
+
+void HealthSystem::SetCanUseHealthAnimator(HealthComponent& health) {
+    health.canUseAnimator = true;
+}
+
+void HealthSystem::SetCannotUseHealthAnimator(HealthComponent& health) {
+    health.canUseAnimator = false;
+}
+
+void HealthSystem::SetTrueCanBeDamaged(HealthComponent& health) {
+    health.canBeDamaged = true;
+}
+
+void HealthSystem::SetFalseCanBeDamaged(HealthComponent& health) {
+    health.canBeDamaged = false;
 }
 
 // The later systems that read healths at spawn (resource objects, resurrectors, camps) see the loaded state.
@@ -88,7 +104,7 @@ void HealthSystem::Die(HealthComponent& health) {
     health.isDead = true;
     SpawnSplitAnimation(health);
     SpawnDieVFX(health);
-    RemoveHealthBar(health, false);
+    RemoveHealthBar(health);
     const Vec3 position = health.owner->transform->Position();
     gameEvent->OnPlaySFXLastHit(position);
     if (health.diedSFX) gameEvent->OnPlaySFX(health.diedSFX, position, false);

@@ -33,8 +33,16 @@ void ResObjSystem::SetupEvents() {
     gameEvent->OnStartCooldownResObjRegeneration.Add(this, &ResObjSystem::CooldownCanDrop);
     gameEvent->OnForceRegenerateResObj.Add(this, &ResObjSystem::RegenerateModule);
     gameEvent->GetNearestResObj.Provide(this, &ResObjSystem::GetNearestResObj);
-    gameEvent->OnSetTrueResObjCanDrop.Add([](ResObjComponent& resObj) { resObj.canDrop = true; });
-    gameEvent->OnSetFalseResObjCanDrop.Add([](ResObjComponent& resObj) { resObj.canDrop = false; });
+    gameEvent->OnSetTrueResObjCanDrop.Add(&ResObjSystem::SetTrueCanDrop);
+    gameEvent->OnSetFalseResObjCanDrop.Add(&ResObjSystem::SetFalseCanDrop);
+}
+
+void ResObjSystem::SetTrueCanDrop(ResObjComponent& resObj) {
+    resObj.canDrop = true;
+}
+
+void ResObjSystem::SetFalseCanDrop(ResObjComponent& resObj) {
+    resObj.canDrop = false;
 }
 
 void ResObjSystem::OnUpdate(float deltaTime) {
@@ -98,11 +106,15 @@ void ResObjSystem::Drop(ResObjComponent& resObj, std::vector<ResObjComponent::Re
 
 void ResObjSystem::DropOne(ResObjComponent& resObj, const ResObjComponent::ResDropProperties& entry) {
     if (!gameEvent->OnDropRes) return;
+    const Vec3 start = GetDropStartPos(resObj);
     const Vec3 centre = resObj.owner->transform->Position();
-    const Vec3 start = centre + resObj.dropStartPosOffset;
     const float radius = Random::Range(resObj.dropRadiusMin, resObj.dropRadiusMax);
     gameEvent->OnDropRes(entry.dropTemplate, start,
                          GetDropEndPos(centre, radius, resObj.dropAngleMin, resObj.dropAngleMax));
+}
+
+Vec3 ResObjSystem::GetDropStartPos(const ResObjComponent& resObj) {
+    return resObj.owner->transform->Position() + resObj.dropStartPosOffset;
 }
 
 Vec3 ResObjSystem::GetDropEndPos(const Vec3& centre, float radius, float angleMin, float angleMax) {

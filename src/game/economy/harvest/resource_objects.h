@@ -129,8 +129,11 @@ private:
     void Drop(ResObjComponent& resObj, std::vector<ResObjComponent::ResDropProperties>& table,
               ResObjComponent::DropMode mode);
     void DropOne(ResObjComponent& resObj, const ResObjComponent::ResDropProperties& entry);
+    static Vec3 GetDropStartPos(const ResObjComponent& resObj);
     static Vec3 GetDropEndPos(const Vec3& centre, float radius, float angleMin, float angleMax);
     void CooldownCanDrop(ResObjComponent& resObj);
+    static void SetTrueCanDrop(ResObjComponent& resObj);
+    static void SetFalseCanDrop(ResObjComponent& resObj);
     void ReduceCooldownRegenerate(float deltaTime, ResObjComponent& resObj);
     void RegenerateResObj(ResObjComponent& resObj);
     void RegenerateModule(ResObjComponent& resObj);

@@ -67,7 +67,14 @@ private:
     void Collect(ResCollectorComponent& collector, Engine::Collider& other);
     void IncreaseDirectly(ResCollectorComponent& collector, ResItem* item, int amount);
     void Increase(ResCollectorComponent& collector, ResItem* item, int amount, const Vec3& worldPos);
+    /// The kind's entry; a missing one is appended with count 0, and `isNew` says so.
+    static ResCollectorComponent::ResRuntime& GetCurrentRuntime(ResCollectorComponent& collector, ResItem* item,
+                                                                bool& isNew);
     void ShowPopUp(ResItem& item, int amount, const Vec3& worldPos, bool isNew);
+    /// The small pop-up with the amount, near where the units came from.
+    static PopUpParameter GetPopUpParameter(const ResItem& item, int amount, const Vec3& worldPos);
+    /// The large pop-up with the kind's name under `upperText`.
+    static PopUpParameter_Special GetPopUpParameter_Special(const ResItem& item, std::string upperText);
     void Decrease(ResCollectorComponent& collector, ResItem* item, int amount);
     bool DoesCollectorHaveItem(ResCollectorComponent& collector, const std::vector<ResCount>& counts);
     int GetCollectorResCount(ResCollectorComponent& collector, ResItem* item);

@@ -80,11 +80,10 @@ void ResCollectorSystem::IncreaseDirectly(ResCollectorComponent& collector, ResI
 
 void ResCollectorSystem::Increase(ResCollectorComponent& collector, ResItem* item, int amount, const Vec3& worldPos) {
     if (amount < 1 || !item) return;
-    ResCollectorComponent::ResRuntime* entry = Find(collector, item);
-    const bool isNew = entry == nullptr;
-    if (isNew) entry = &collector.currentItems.emplace_back(item, 0);
-    entry->count = SaturatingAdd(entry->count, amount);
-    const int count = entry->count;
+    bool isNew = false;
+    ResCollectorComponent::ResRuntime& entry = GetCurrentRuntime(collector, item, isNew);
+    entry.count = SaturatingAdd(entry.count, amount);
+    const int count = entry.count;
     gameEvent->OnSpawnAndUpdateResCountPanel(item, count);
     gameEvent->OnTryUpdateDungeonMapCount(item, count);
     gameEvent->OnQuest_ResItemIncreased(item, amount);
@@ -92,14 +91,29 @@ void ResCollectorSystem::Increase(ResCollectorComponent& collector, ResItem* ite
     collector.OnIncreased(item, amount);
 }
 
+// The entry is appended, so a reference to it stays good only until the next kind is added.
+ResCollectorComponent::ResRuntime& ResCollectorSystem::GetCurrentRuntime(ResCollectorComponent& collector,
+                                                                         ResItem* item, bool& isNew) {
+    ResCollectorComponent::ResRuntime* entry = Find(collector, item);
+    isNew = entry == nullptr;
+    return isNew ? collector.currentItems.emplace_back(item, 0) : *entry;
+}
+
 void ResCollectorSystem::ShowPopUp(ResItem& item, int amount, const Vec3& worldPos, bool isNew) {
     if (isNew || item.specialPopUp == ResItem::SpecialPopUpMode::Always) {
-        gameEvent->OnSpawnPopUpPanel_Special(PopUpParameter_Special(
-            item.icon, UpperCased(item.itemName), item.itemNameColor, Vec2(0, 100), isNew ? "NEW ITEM" : "YOU GOT"));
+        gameEvent->OnSpawnPopUpPanel_Special(GetPopUpParameter_Special(item, isNew ? "NEW ITEM" : "YOU GOT"));
     } else {
-        gameEvent->OnSpawnPopUpPanel(
-            PopUpParameter(item.icon, fmt::format("+{0}", amount), WHITE, GetScreenPos(worldPos)));
+        gameEvent->OnSpawnPopUpPanel(GetPopUpParameter(item, amount, worldPos));
     }
+}
+
+PopUpParameter ResCollectorSystem::GetPopUpParameter(const ResItem& item, int amount, const Vec3& worldPos) {
+    return PopUpParameter(item.icon, fmt::format("+{0}", amount), WHITE, GetScreenPos(worldPos));
+}
+
+PopUpParameter_Special ResCollectorSystem::GetPopUpParameter_Special(const ResItem& item, std::string upperText) {
+    return PopUpParameter_Special(item.icon, UpperCased(item.itemName), item.itemNameColor, Vec2(0, 100),
+                                  std::move(upperText));
 }
 
 // `OnDecreased` carries the amount asked for, even when fewer units were held.

@@ -16,10 +16,12 @@ namespace Kelvane {
 namespace {
 
 /// Where a payer holds some of the kind; the first entry counts, as everywhere in the inventory.
-bool HoldsAny(const ResCollectorComponent& collector, const ResItem* kind) {
+/// The collector's entry of the kind, if it holds at least one unit of it.
+const ResCollectorComponent::ResRuntime* TryGetCollectorItem(const ResCollectorComponent& collector,
+                                                             const ResItem* kind) {
     const auto held =
         std::ranges::find_if(collector.currentItems, [kind](const auto& item) { return item.item == kind; });
-    return held != collector.currentItems.end() && held->count > 0;
+    return held != collector.currentItems.end() && held->count > 0 ? &*held : nullptr;
 }
 
 Vec3 GetRandomVector3(float range) {
@@ -90,7 +92,7 @@ void ResTransactorSystem::DecreaseCooldownToPay(ResTransactorComponent& point, f
 void ResTransactorSystem::Pay(ResTransactorComponent& point) {
     ResTransactorComponent::Price* price = point.TryGetUnpaidPrice();
     ResCollectorComponent& collector = *point.currentCollector;
-    if (!price || !HoldsAny(collector, price->item)) return;
+    if (!price || !TryGetCollectorItem(collector, price->item)) return;
     ++price->paidCount;
     gameEvent->OnDecreaseCollectorItem(collector, price->item, 1);
     point.OnPartlyPaid();

@@ -1,36 +1,44 @@
 #include "game/player/input/input_broadcaster.h"
 
-#include "engine/input/pointer.h"
 #include "engine/ui/interface_input.h"
 
 namespace Kelvane {
 
+void InputBroadcasterComponent::Awake() {
+    input = std::make_unique<KelvaneInput>();
+    input->Player().AddCallbacks(this);
+}
+
+void InputBroadcasterComponent::OnEnable() {
+    input->Enable();
+}
+
 void InputBroadcasterComponent::Update() {
-    for (const PointerEvent& event : Pointer::Get().FrameEvents()) {
-        switch (event.kind) {
-            case PointerEvent::Kind::Press: Press(event.position); break;
-            case PointerEvent::Kind::Move:
-                if (!isIgnoringPress) OnInputTapPos(event.position);
-                break;
-            case PointerEvent::Kind::Release: Release(); break;
-        }
-    }
+    input->Update();
 }
 
 void InputBroadcasterComponent::OnDisable() {
-    Release();
+    input->Disable();
 }
 
-void InputBroadcasterComponent::Press(Vec2 position) {
-    isPressing = true;
-    isIgnoringPress = IsOverInterface(position);
-    if (!isIgnoringPress) OnInputTap();
+// An object that never woke has no input.
+void InputBroadcasterComponent::OnDestroy() {
+    if (!input) return;
+    input->Dispose();
+    input.reset();
 }
 
-void InputBroadcasterComponent::Release() {
-    if (!isPressing) return;
-    isPressing = false;
-    if (!std::exchange(isIgnoringPress, false)) OnInputReleaseTap();
+void InputBroadcasterComponent::OnTap(const InputActionCallbackContext& context) {
+    if (context.phase == InputActionPhase::Started) {
+        isIgnoringPress = IsOverInterface(context.pointerPosition);
+        if (!isIgnoringPress) OnInputTap();
+    } else if (context.phase == InputActionPhase::Canceled) {
+        if (!std::exchange(isIgnoringPress, false)) OnInputReleaseTap();
+    }
+}
+
+void InputBroadcasterComponent::OnTapPos(const InputActionCallbackContext& context) {
+    if (!isIgnoringPress) OnInputTapPos(context.ReadValue<Vec2>());
 }
 
 InputBroadcasterSystem::InputBroadcasterSystem(InputBroadcasterComponent* broadcaster) : component(broadcaster) {}

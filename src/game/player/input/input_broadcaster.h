@@ -2,17 +2,27 @@
 // that lands on the interface belongs to the interface, so none of it reaches the game.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/math.h"
 #include "engine/vocabulary.h"
 #include "framework/game_system.h"
+#include "game/player/input/kelvane_input.h"
 
 namespace Kelvane {
 
-class InputBroadcasterComponent final : public Behaviour {
+class InputBroadcasterComponent final : public Behaviour, public IPlayerActions {
 public:
+    void Awake() override;
+    void OnEnable() override;
     void Update() override;
     /// Ends a press in progress, as lifting the finger would.
     void OnDisable() override;
+    void OnDestroy() override;
+
+    /// Only the start and the cancellation of a press count.
+    void OnTap(const InputActionCallbackContext& context) override;
+    void OnTapPos(const InputActionCallbackContext& context) override;
 
     /// The press started.
     Callbacks<> OnInputTap;
@@ -20,12 +30,10 @@ public:
     Callbacks<> OnInputReleaseTap;
     /// Every pointer position, in screen pixels.
     Callbacks<Vec2> OnInputTapPos;
+    /// Lives from waking to destruction; its actions are enabled while this is.
+    std::unique_ptr<KelvaneInput> input;
 
 private:
-    void Press(Vec2 position);
-    void Release();
-
-    bool isPressing = false;
     /// The present press began over the interface.
     bool isIgnoringPress = false;
 };

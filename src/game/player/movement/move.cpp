@@ -61,36 +61,54 @@ void MoveSystem::SetupEvents() {
     gameEvent->OnStartMoving.Add(this, &MoveSystem::StartMoving);
     gameEvent->OnMove.Add(&MoveSystem::SetMoveDirection);
     gameEvent->OnStopMoving.Add(&MoveSystem::StopMoving);
-    gameEvent->OnActivateMoveComponent.Add([](MoveComponent& move) { move.isActive = true; });
-    gameEvent->OnDeactivateMoveComponent.Add([](MoveComponent& move) { move.isActive = false; });
-    SetupModifiers();
-    SetupFootsteps();
+    gameEvent->OnActivateMoveComponent.Add(&MoveSystem::Activate);
+    gameEvent->OnDeactivateMoveComponent.Add(&MoveSystem::Deactivate);
+    gameEvent->OnSetMoveSpeedIncrement.Add(&MoveSystem::SetMoveSpeedIncrement);
+    gameEvent->OnSetMaxVelocityMagnitudeIncrement.Add(&MoveSystem::SetMaxVelocityMagnitudeIncrement);
+    gameEvent->OnResetMoveSpeedIncrement.Add(&MoveSystem::ResetMoveSpeedIncrement);
+    gameEvent->OnResetMaxVelocityMagnitudeIncrement.Add(&MoveSystem::ResetMaxVelocityMagnitudeIncrement);
+    gameEvent->OnPlayWalkVFXRight.Add(&MoveSystem::PlayWalkVFXRight);
+    gameEvent->OnPlayWalkVFXLeft.Add(&MoveSystem::PlayWalkVFXLeft);
 }
 
-void MoveSystem::SetupModifiers() {
-    gameEvent->OnSetMoveSpeedIncrement.Add([](MoveComponent& move, float by) { move.moveSpeedIncrement = by; });
-    gameEvent->OnSetMaxVelocityMagnitudeIncrement.Add(
-        [](MoveComponent& move, float by) { move.maxVelocityMagnitudeIncrement = by; });
-    gameEvent->OnResetMoveSpeedIncrement.Add([](MoveComponent& move) { move.moveSpeedIncrement = 0; });
-    gameEvent->OnResetMaxVelocityMagnitudeIncrement.Add(
-        [](MoveComponent& move) { move.maxVelocityMagnitudeIncrement = 0; });
+void MoveSystem::Activate(MoveComponent& move) {
+    move.isActive = true;
 }
 
-void MoveSystem::SetupFootsteps() {
-    gameEvent->OnPlayWalkVFXRight.Add([](MoveComponent& move) {
-        if (move.walkVFX_R) move.walkVFX_R->Play();
-    });
-    gameEvent->OnPlayWalkVFXLeft.Add([](MoveComponent& move) {
-        if (move.walkVFX_L) move.walkVFX_L->Play();
-    });
+void MoveSystem::Deactivate(MoveComponent& move) {
+    move.isActive = false;
+}
+
+void MoveSystem::SetMoveSpeedIncrement(MoveComponent& move, float increment) {
+    move.moveSpeedIncrement = increment;
+}
+
+void MoveSystem::SetMaxVelocityMagnitudeIncrement(MoveComponent& move, float increment) {
+    move.maxVelocityMagnitudeIncrement = increment;
+}
+
+void MoveSystem::ResetMoveSpeedIncrement(MoveComponent& move) {
+    move.moveSpeedIncrement = 0;
+}
+
+void MoveSystem::ResetMaxVelocityMagnitudeIncrement(MoveComponent& move) {
+    move.maxVelocityMagnitudeIncrement = 0;
+}
+
+void MoveSystem::PlayWalkVFXRight(MoveComponent& move) {
+    if (move.walkVFX_R) move.walkVFX_R->Play();
+}
+
+void MoveSystem::PlayWalkVFXLeft(MoveComponent& move) {
+    if (move.walkVFX_L) move.walkVFX_L->Play();
 }
 
 void MoveSystem::Setup(MoveComponent& move) {
     move.ResetRuntimeData();
-    PlayerAnimationComponent* animation = move.owner->GetComponent<PlayerAnimationComponent>();
-    if (!animation) return;
+    PlayerAnimationComponent* playerAnimation = move.owner->GetComponent<PlayerAnimationComponent>();
+    if (!playerAnimation) return;
     move.OnMoveAnimationHandled.Add(
-        [this, animation](float value) { gameEvent->OnPlayerAnimationWalk(*animation, value); });
+        [this, playerAnimation](float value) { gameEvent->OnPlayerAnimationWalk(*playerAnimation, value); });
 }
 
 void MoveSystem::StartMoving(MoveComponent&) {

@@ -95,8 +95,14 @@ private:
     void StartMoving(MoveComponent& move);
     static void SetMoveDirection(MoveComponent& move, Vec2 direction);
     static void StopMoving(MoveComponent& move);
-    void SetupModifiers();
-    void SetupFootsteps();
+    static void Activate(MoveComponent& move);
+    static void Deactivate(MoveComponent& move);
+    static void SetMoveSpeedIncrement(MoveComponent& move, float increment);
+    static void SetMaxVelocityMagnitudeIncrement(MoveComponent& move, float increment);
+    static void ResetMoveSpeedIncrement(MoveComponent& move);
+    static void ResetMaxVelocityMagnitudeIncrement(MoveComponent& move);
+    static void PlayWalkVFXRight(MoveComponent& move);
+    static void PlayWalkVFXLeft(MoveComponent& move);
 
     static void HandleMovementAndRotation(MoveComponent& move, float deltaTime);
     static void HandleMovement(MoveComponent& move, float deltaTime);

@@ -70,13 +70,14 @@ void SwingSystem::SetupSwingArea(SwingComponent& component) {
 }
 
 void SwingSystem::LinkGrab(SwingComponent& component) {
-    SwingGrabComponent* grab = component.owner->GetComponent<SwingGrabComponent>();
-    if (!grab) return;
+    SwingGrabComponent* swingGrab = component.owner->GetComponent<SwingGrabComponent>();
+    if (!swingGrab) return;
     component.OnRopeTriggerEntered.Add(
-        [this, grab](EntityComponent& touched) { gameEvent->OnEnterTriggerSwingGrab(*grab, touched); });
-    component.OnReleased.Add([this, grab] { gameEvent->OnReleaseFromSwingGrab(*grab); });
-    component.OnSpawnedHitVFX.Add([this, grab](Vec3 point) {
-        if (GrabbableComponent* held = grab->currentGrabbedComponent) gameEvent->OnSpawnGrabbableHitVFX(*held, point);
+        [this, swingGrab](EntityComponent& touched) { gameEvent->OnEnterTriggerSwingGrab(*swingGrab, touched); });
+    component.OnReleased.Add([this, swingGrab] { gameEvent->OnReleaseFromSwingGrab(*swingGrab); });
+    component.OnSpawnedHitVFX.Add([this, swingGrab](Vec3 point) {
+        if (GrabbableComponent* held = swingGrab->currentGrabbedComponent)
+            gameEvent->OnSpawnGrabbableHitVFX(*held, point);
     });
 }
 
@@ -89,21 +90,23 @@ void SwingSystem::LinkThrow(SwingComponent& component) {
         [this, swingThrow, &component](float deltaTime, const Action& release, const Action& finish) {
             gameEvent->OnPlaySwingThrowMotion(*swingThrow, component, deltaTime, release, finish);
         });
-    PlayerAnimationComponent* animation = component.owner->GetComponent<PlayerAnimationComponent>();
-    if (!animation) return;
-    component.OnSwingingStopped.Add([this, swingThrow, animation, &component] {
-        if (component.isActive && swingThrow->isActive) gameEvent->OnPlayerAnimationRelease(*animation);
+    PlayerAnimationComponent* playerAnimation = component.owner->GetComponent<PlayerAnimationComponent>();
+    if (!playerAnimation) return;
+    component.OnSwingingStopped.Add([this, swingThrow, playerAnimation, &component] {
+        if (component.isActive && swingThrow->isActive) gameEvent->OnPlayerAnimationRelease(*playerAnimation);
     });
 }
 
 void SwingSystem::LinkAnimation(SwingComponent& component) {
-    PlayerAnimationComponent* animation = component.owner->GetComponent<PlayerAnimationComponent>();
-    if (!animation) return;
-    component.OnUpdated.Add([this, animation](float ratio) { gameEvent->OnPlayerAnimationSwing(*animation, ratio); });
-    component.OnSwingingStarted.Add([this, animation, &component] {
-        gameEvent->OnEnablePlayerElbowR_AimConstraint(*animation, component.swingDestination);
+    PlayerAnimationComponent* playerAnimation = component.owner->GetComponent<PlayerAnimationComponent>();
+    if (!playerAnimation) return;
+    component.OnUpdated.Add(
+        [this, playerAnimation](float ratio) { gameEvent->OnPlayerAnimationSwing(*playerAnimation, ratio); });
+    component.OnSwingingStarted.Add([this, playerAnimation, &component] {
+        gameEvent->OnEnablePlayerElbowR_AimConstraint(*playerAnimation, component.swingDestination);
     });
-    component.OnSwingingStopped.Add([this, animation] { gameEvent->OnDisablePlayerElbowR_AimConstraint(*animation); });
+    component.OnSwingingStopped.Add(
+        [this, playerAnimation] { gameEvent->OnDisablePlayerElbowR_AimConstraint(*playerAnimation); });
 }
 
 void SwingSystem::SetRopeTriggersOn(SwingComponent& component, bool on) {
