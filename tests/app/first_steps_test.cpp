@@ -15,14 +15,18 @@ using testing::HasSubstr;
 /// The game runs paced, as a player sees it; after the drag it is asked to quit, which saves as closing does.
 std::string FirstStepsScript(const std::filesystem::path& saveFolder) {
     return fmt::format(R"(
-{} --size 270x480 --save-dir {} >/dev/null 2>&1 &
+{0} --size 270x480 --save-dir {1} >/dev/null 2>&1 &
 game=$!
 window=$(xdotool search --sync --onlyvisible --name '^Kelvane$' | head -n 1)
 sleep 3
-# Toward the blossom tree just left of where the hero stands, and the finger held down while the rope swings.
+# Toward the blossom tree just left of where the hero stands, and the finger held down while the rope swings,
+# until the game has saved wood (it saves every ten seconds of play), or for a minute at most.
 xdotool mousemove --window "$window" 135 300 mousedown 1
 for step in $(seq 1 10); do xdotool mousemove --window "$window" $((135 - step * 4)) $((300 - step)); sleep 0.05; done
-sleep 14
+for second in $(seq 1 60); do
+    sleep 1
+    grep -q '"res":\[{{"id":"wood"' {1}/GameSave 2>/dev/null && break
+done
 xdotool mouseup 1
 sleep 1
 kill -TERM "$game"
