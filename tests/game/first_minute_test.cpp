@@ -2,6 +2,7 @@
 // rope fells them, pick up the wood, pay for the hut, and find it all again after the process starts anew.
 #include "engine/core/clock.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/ecs/entity.h"
 #include "game/combat/health/health.h"
 #include "game/economy/harvest/pickups.h"
@@ -11,6 +12,7 @@
 #include "game/economy/payment/buildings.h"
 #include "game/economy/payment/pay_in_points.h"
 #include "game/game_types.h"
+#include "game/player/player_tutorial.h"
 #include "game/player/swing/swing.h"
 #include "support/test_player.h"
 
@@ -144,6 +146,33 @@ TEST_F(FirstMinute, TheHeroFellsTreesCollectsTheWoodBuildsTheHutAndFindsItAllAft
     EXPECT_TRUE(Find("Landing/Hut/Built").IsActiveSelf());
     EXPECT_FALSE(Find("Landing/Hut/Stage1").IsActiveSelf());
     EXPECT_EQ(Held("wood"), woodLeft);
+}
+
+TEST_F(FirstMinute, TheHintToDragShowsAtTheFirstStartGoesAtTheFirstWalkAndStaysGoneAfterARestart) {
+    StartGame();
+    SceneObject& hint = Find("SwipeToMove");
+    const CanvasGroup& fade = Find<CanvasGroup>("SwipeToMove");
+    EXPECT_FALSE(hint.IsActiveSelf()) << "the hint waits a little";
+    ASSERT_TRUE(RunUntil([&] { return hint.IsActiveSelf(); }, PlayerTutorialSystem::HINT_DELAY + 1));
+    RunFor(1);
+    EXPECT_FLOAT_EQ(fade.alpha, 1) << "faded in";
+    const auto& tutorial = *Find<Zentho::EntityComponent>("Tutorial").owner->GetComponent<PlayerTutorialComponent>();
+    EXPECT_FALSE(tutorial.hasSwipedToMove);
+
+    const Vec3 from = Hero().Position();
+    ASSERT_TRUE(player.WalkTo(Hero(), from + Vec3(0, 0, 3), 0.5f, 4));
+    EXPECT_TRUE(tutorial.hasSwipedToMove);
+    RunFor(0.3);
+    EXPECT_LT(fade.alpha, 1) << "fading out";
+    RunFor(2);
+    EXPECT_THROW(Find("SwipeToMove"), std::runtime_error) << "gone once faded";
+
+    runtime->SetFocus(false);
+    Preferences::Get().WaitUntilWritten();
+    EXPECT_THAT(ReadFile(SaveFolder() / "GameSave"), testing::HasSubstr(R"("tutorial":{"hasSwipedToMove":true})"));
+    StartGame();
+    RunFor(PlayerTutorialSystem::HINT_DELAY + 1);
+    EXPECT_FALSE(Find("SwipeToMove").IsActiveSelf()) << "not shown again";
 }
 
 TEST_F(FirstMinute, TheWallsKeepTheHeroOnTheFlatTopOfTheIsland) {

@@ -1,13 +1,17 @@
 // Settings that a subtree of the interface shares: how opaque it is, and whether it takes the pointer.
 #pragma once
 
+#include "engine/animation/animation_hooks.h"
 #include "engine/scene/behaviour.h"
 
 namespace Engine {
 
-class CanvasGroup : public Behaviour {
+/// A clip's opacity track fades the whole subtree through it; its colour is white at that opacity.
+class CanvasGroup : public Behaviour, public AnimatedColor {
 public:
     void Describe(Fields& fields) override;
+    Color GetAnimatedColor() const override { return WHITE.WithAlpha(alpha); }
+    void SetAnimatedColor(const Color& color) override { alpha = color.a; }
 
     /// Multiplies the opacity of everything below.
     float alpha = 1;
