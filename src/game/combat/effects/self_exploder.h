@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/ecs/component_group.h"
-#include "game/combat/effects/piece_pose.h"
+#include "game/combat/effects/fragment_pose.h"
 
 namespace Kelvane {
 

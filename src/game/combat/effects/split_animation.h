@@ -5,7 +5,7 @@
 
 #include "engine/core/state_holder.h"
 #include "framework/ecs/component_group.h"
-#include "game/combat/effects/piece_pose.h"
+#include "game/combat/effects/fragment_pose.h"
 
 namespace Kelvane {
 

@@ -1,4 +1,4 @@
-#include "game/combat/effects/piece_pose.h"
+#include "game/combat/effects/fragment_pose.h"
 
 namespace Kelvane {
 
