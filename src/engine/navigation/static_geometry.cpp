@@ -63,6 +63,24 @@ void AddCapsule(StaticGeometry& geometry, const ColliderVolume& volume) {
 
 }  // namespace
 
+void StaticGeometry::AddConvex(const std::vector<Vec3>& corners, const std::vector<std::vector<int>>& faces,
+                               const Vec3& inside) {
+    Solid& solid = solids.emplace_back();
+    solid.bounds = {corners[0], corners[0]};
+    for (const Vec3& corner : corners) {
+        solid.bounds.min = glm::min(solid.bounds.min, corner);
+        solid.bounds.max = glm::max(solid.bounds.max, corner);
+    }
+    bounds = {glm::min(bounds.min, solid.bounds.min), glm::max(bounds.max, solid.bounds.max)};
+    for (const std::vector<int>& face : faces) {
+        const Vec3& a = corners[face[0]];
+        Vec3 normal = Normalized(glm::cross(corners[face[1]] - a, corners[face[2]] - a));
+        if (glm::dot(normal, a - inside) < 0) normal = -normal;
+        // A face squashed to nothing bounds nothing.
+        if (normal != Vec3(0)) solid.faces.emplace_back(normal, -glm::dot(normal, a));
+    }
+}
+
 bool HasStaticGeometry(const Scene& scene) {
     bool found = false;
     ForEachStaticSolid(scene, [&](const Collider&) { found = true; });

@@ -1,3 +1,5 @@
+#include <DetourNavMesh.h>
+
 #include "engine/navigation/nav_bake.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -6,6 +8,26 @@
 
 namespace Testing {
 namespace {
+
+/// Every polygon of the mesh, a line each: its tile's reference and place, and its corners and neighbours.
+std::vector<std::string> Polygons(const dtNavMesh& mesh) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (!tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& polygon = tile->polys[p];
+            std::string line =
+                fmt::format("tile {} at {}, {}:", mesh.getTileRef(tile), tile->header->x, tile->header->y);
+            for (int v = 0; v < polygon.vertCount; ++v) {
+                const float* corner = &tile->verts[3 * polygon.verts[v]];
+                line += fmt::format(" ({}, {}, {}) next to {}", corner[0], corner[1], corner[2], polygon.neis[v]);
+            }
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
+}
 
 class Agents : public EngineTest {
 protected:
@@ -31,6 +53,27 @@ protected:
     bool WalksTo(NavMeshAgent& agent, const Vec3& destination, double maxSeconds = 20) {
         EXPECT_TRUE(agent.SetDestination(destination));
         return RunUntil([&] { return glm::distance(agent.GetTransform().Position(), destination) < 0.2f; }, maxSeconds);
+    }
+
+    /// Ground of 120 x 120 units, with a trunk and a rock every 10 units.
+    void LoadIsland() {
+        std::string scene =
+            "- {name: Ground, position: [0, -0.5, 0], behaviours: [BoxCollider: {size: [120, 1, 120]}]}\n";
+        for (int x = -50; x <= 50; x += 10) {
+            for (int z = -50; z <= 50; z += 10) {
+                scene += fmt::format(
+                    "- {{position: [{}, 1.5, {}], behaviours: [CapsuleCollider: {{radius: 0.6, height: 3}}]}}\n", x,
+                    z + 3);
+                scene += fmt::format(
+                    "- {{position: [{}, 0.5, {}], rotation: [0, 30, 0], behaviours: [BoxCollider: {{size: [3, 1, "
+                    "2]}}]}}\n",
+                    x + 4, z);
+            }
+        }
+        Write("scenes/island.yaml", scene);
+        Boot();
+        World::Get().LoadScene("island");
+        Step();
     }
 };
 
@@ -168,20 +211,7 @@ TEST_F(Agents, TheMeshOfAMapLoadedNextToAnotherJoinsIt) {
 }
 
 TEST_F(Agents, BakingAnIslandOf120By120Units) {
-    std::string scene = "- {name: Ground, position: [0, -0.5, 0], behaviours: [BoxCollider: {size: [120, 1, 120]}]}\n";
-    for (int x = -50; x <= 50; x += 10) {
-        for (int z = -50; z <= 50; z += 10) {
-            scene += fmt::format(
-                "- {{position: [{}, 1.5, {}], behaviours: [CapsuleCollider: {{radius: 0.6, height: 3}}]}}\n", x, z + 3);
-            scene += fmt::format(
-                "- {{position: [{}, 0.5, {}], rotation: [0, 30, 0], behaviours: [BoxCollider: {{size: [3, 1, 2]}}]}}\n",
-                x + 4, z);
-        }
-    }
-    Write("scenes/island.yaml", scene);
-    Boot();
-    World::Get().LoadScene("island");
-    Step();
+    LoadIsland();
 
     const double seconds = NavMesh::Get().Bake();
     std::printf("Baking 120 x 120 units with %d obstacles took %.1f ms\n", 2 * 11 * 11, seconds * 1000);
@@ -190,6 +220,24 @@ TEST_F(Agents, BakingAnIslandOf120By120Units) {
     const auto besideTrunk = NavMesh::Get().NearestPoint({0, 0, 3}, 1, 0.5f);
     ASSERT_TRUE(besideTrunk);
     EXPECT_GT(glm::distance(*besideTrunk, Vec3(0, 0, 3)), 0.6f + NavigationSizes{}.agentRadius / 2);
+}
+
+TEST_F(Agents, TheSameSceneAlwaysBakesTheSamePolygons) {
+    LoadIsland();
+    const StaticGeometry geometry = CollectStaticGeometry({World::Get().FindScene("island")});
+    const auto bake = [&] {
+        std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> mesh(BakeNavMesh(geometry, NavigationSizes{}), dtFreeNavMesh);
+        EXPECT_TRUE(mesh);
+        return mesh ? Polygons(*mesh) : std::vector<std::string>{};
+    };
+    const std::vector<std::string> first = bake();
+    ASSERT_GT(first.size(), 16u);
+    for (int again = 0; again < 3; ++again) {
+        const std::vector<std::string> other = bake();
+        ASSERT_EQ(other.size(), first.size());
+        const auto [mine, theirs] = std::mismatch(first.begin(), first.end(), other.begin());
+        EXPECT_TRUE(mine == first.end()) << *mine << "\nbecame\n" << *theirs;
+    }
 }
 
 TEST_F(Agents, TheMeshKeepsWallsAsFarOffAsTheSettingsSayAgentsAreWide) {
