@@ -2,6 +2,8 @@
 
 #include "engine/animation/animation_hooks.h"
 #include "engine/graphics/line_renderer.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
 #include "support/engine_test.h"
 
 namespace Testing {
@@ -181,6 +183,42 @@ keys:
     EXPECT_LT(tint.a, 1);
     RunFor(0.5);
     EXPECT_FALSE(Find("Hero/Body").IsActiveSelf());
+}
+
+TEST_F(Animating, ColourAndOpacityKeyedOnAMeshRenderersObjectAreItsTintAndWhatItDraws) {
+    // The opacity is listed first: it still wins over the alpha of the colour keys.
+    Write("clips/flash.yaml", R"(
+loop: false
+keys: {Body: {opacity: [[0, 1], [0.3, 0.5]], color: [[0, white], [0.1, '#FF0000'], [0.3, white]]}})");
+    Write("animators/flash.yaml", "states: {flash: {clip: flash}}");
+    Spawn(R"([{name: Hero, behaviours: [Animator: {controller: flash}],
+              children: [{name: Body, behaviours: [MeshRenderer]}, {name: Twin, behaviours: [MeshRenderer]}]}])");
+    Mesh mesh;
+    Material material;
+    for (const char* path : {"Hero/Body", "Hero/Twin"}) {
+        Find<MeshRenderer>(path).mesh = &mesh;
+        Find<MeshRenderer>(path).material = &material;
+    }
+    const auto drawn = [] {
+        DrawQueue queue;
+        CollectDrawItems(queue);
+        std::vector<Color> tints;
+        for (const DrawItem& item : queue.items) tints.push_back(item.properties.tint);
+        return tints;
+    };
+
+    RunFor(0.05);
+    const Color halfway = Find<MeshRenderer>("Hero/Body").properties.tint;
+    EXPECT_NEAR(halfway.r, 1, 1e-3f);
+    EXPECT_NEAR(halfway.g, 0.5f, 0.05f);
+    EXPECT_LT(halfway.a, 1);
+    EXPECT_GT(halfway.a, 0.9f);
+    RunFor(0.05);
+    EXPECT_NEAR(Find<MeshRenderer>("Hero/Body").properties.tint.g, 0, 1e-3f);
+    // Each renderer draws its own tint though both share the mesh and the material.
+    EXPECT_THAT(drawn(), testing::UnorderedElementsAre(Find<MeshRenderer>("Hero/Body").properties.tint, WHITE));
+    RunFor(0.3);
+    EXPECT_EQ(Find<MeshRenderer>("Hero/Body").properties.tint, WHITE.WithAlpha(0.5f));
 }
 
 TEST_F(Animating, ControllerFaultsNameThePlaceAndTheNearestName) {
