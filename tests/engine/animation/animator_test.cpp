@@ -271,6 +271,24 @@ TEST_F(ShippedHero, IdlesBreathingWalksOnItsFeetStrikesWithAnAttackEventAndGoesB
     EXPECT_EQ(hero.CurrentStateName(), "move");
 }
 
+TEST_F(ShippedHero, AFlinchFlashesTheBodyAndHeadWarmRedAndLeavesThemWhite) {
+    Spawn("[{name: Hero, template: characters/hero_model}]");
+    RunFor(0.1);
+    Find<Animator>("Hero").Play("damaged");
+    RunFor(0.05);
+    for (const char* path : {"Hero/Body", "Hero/Body/Head"}) {
+        const Color flash = Find<MeshRenderer>(path).properties.tint;
+        EXPECT_GT(flash.r, 0.95f) << path;
+        EXPECT_LT(flash.b, 0.4f) << path;
+        EXPECT_GT(flash.g, flash.b) << path << " is a warm red";
+    }
+    EXPECT_EQ(Find<MeshRenderer>("Hero/FootL").properties.tint, WHITE);
+    RunFor(0.6);
+    EXPECT_EQ(Find<Animator>("Hero").CurrentStateName(), "move");
+    EXPECT_EQ(Find<MeshRenderer>("Hero/Body").properties.tint, WHITE);
+    EXPECT_EQ(Find<MeshRenderer>("Hero/Body/Head").properties.tint, WHITE);
+}
+
 TEST_F(ShippedHero, StartingParametersReplaceTheControllersDefaults) {
     Spawn("[{name: Hero, template: characters/hero_model, set: {Animator: {parameters: {flo_walkSpeed: 1}}}}]");
     EXPECT_EQ(Find<Animator>("Hero").GetFloat("flo_walkSpeed"), 1);
