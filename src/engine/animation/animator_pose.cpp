@@ -105,10 +105,15 @@ void AnimatorPose::EndLayer(float layerWeight) {
 }
 
 void AnimatorPose::Write() {
-    for (const Channel& channel : channels) {
-        SceneObject* object = channel.object;
-        if (object && ReadValue(*object, channel.property) != channel.value) {
-            WriteValue(*object, channel.property, channel.value);
+    // Opacity goes last, so that a keyed opacity wins over the alpha of a colour keyed on the same object, whichever
+    // of the two was bound first.
+    for (const bool opacity : {false, true}) {
+        for (const Channel& channel : channels) {
+            SceneObject* object = channel.object;
+            if (!object || (channel.property == ClipProperty::Opacity) != opacity) continue;
+            if (ReadValue(*object, channel.property) != channel.value) {
+                WriteValue(*object, channel.property, channel.value);
+            }
         }
     }
 }

@@ -15,7 +15,8 @@
 
 namespace Engine {
 
-/// What one track keys. Rotations are Euler degrees, a colour or opacity that of the object's `AnimatedColor`.
+/// What one track keys. Rotations are Euler degrees; a colour or opacity is that of the object's `AnimatedColor`, or
+/// else the tint of its renderer, and a keyed opacity wins over the alpha of a keyed colour.
 enum class ClipProperty { Position, Rotation, Scale, Active, Opacity, Color };
 
 class Clip final : public Asset {

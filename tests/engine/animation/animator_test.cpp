@@ -2,6 +2,8 @@
 
 #include "engine/animation/animation_hooks.h"
 #include "engine/graphics/line_renderer.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh.h"
 #include "support/engine_test.h"
 
 namespace Testing {
@@ -183,6 +185,42 @@ keys:
     EXPECT_FALSE(Find("Hero/Body").IsActiveSelf());
 }
 
+TEST_F(Animating, ColourAndOpacityKeyedOnAMeshRenderersObjectAreItsTintAndWhatItDraws) {
+    // The opacity is listed first: it still wins over the alpha of the colour keys.
+    Write("clips/flash.yaml", R"(
+loop: false
+keys: {Body: {opacity: [[0, 1], [0.3, 0.5]], color: [[0, white], [0.1, '#FF0000'], [0.3, white]]}})");
+    Write("animators/flash.yaml", "states: {flash: {clip: flash}}");
+    Spawn(R"([{name: Hero, behaviours: [Animator: {controller: flash}],
+              children: [{name: Body, behaviours: [MeshRenderer]}, {name: Twin, behaviours: [MeshRenderer]}]}])");
+    Mesh mesh;
+    Material material;
+    for (const char* path : {"Hero/Body", "Hero/Twin"}) {
+        Find<MeshRenderer>(path).mesh = &mesh;
+        Find<MeshRenderer>(path).material = &material;
+    }
+    const auto drawn = [] {
+        DrawQueue queue;
+        CollectDrawItems(queue);
+        std::vector<Color> tints;
+        for (const DrawItem& item : queue.items) tints.push_back(item.properties.tint);
+        return tints;
+    };
+
+    RunFor(0.05);
+    const Color halfway = Find<MeshRenderer>("Hero/Body").properties.tint;
+    EXPECT_NEAR(halfway.r, 1, 1e-3f);
+    EXPECT_NEAR(halfway.g, 0.5f, 0.05f);
+    EXPECT_LT(halfway.a, 1);
+    EXPECT_GT(halfway.a, 0.9f);
+    RunFor(0.05);
+    EXPECT_NEAR(Find<MeshRenderer>("Hero/Body").properties.tint.g, 0, 1e-3f);
+    // Each renderer draws its own tint though both share the mesh and the material.
+    EXPECT_THAT(drawn(), testing::UnorderedElementsAre(Find<MeshRenderer>("Hero/Body").properties.tint, WHITE));
+    RunFor(0.3);
+    EXPECT_EQ(Find<MeshRenderer>("Hero/Body").properties.tint, WHITE.WithAlpha(0.5f));
+}
+
 TEST_F(Animating, ControllerFaultsNameThePlaceAndTheNearestName) {
     Write("animators/faulty.yaml", R"(
 parameters: {speed: float}
@@ -231,6 +269,24 @@ TEST_F(ShippedHero, IdlesBreathingWalksOnItsFeetStrikesWithAnAttackEventAndGoesB
     EXPECT_THAT(Ears().heard, testing::Contains("sfx_walkLeft"));
     EXPECT_THAT(Ears().heard, testing::Contains("attack"));
     EXPECT_EQ(hero.CurrentStateName(), "move");
+}
+
+TEST_F(ShippedHero, AFlinchFlashesTheBodyAndHeadWarmRedAndLeavesThemWhite) {
+    Spawn("[{name: Hero, template: characters/hero_model}]");
+    RunFor(0.1);
+    Find<Animator>("Hero").Play("damaged");
+    RunFor(0.05);
+    for (const char* path : {"Hero/Body", "Hero/Body/Head"}) {
+        const Color flash = Find<MeshRenderer>(path).properties.tint;
+        EXPECT_GT(flash.r, 0.95f) << path;
+        EXPECT_LT(flash.b, 0.4f) << path;
+        EXPECT_GT(flash.g, flash.b) << path << " is a warm red";
+    }
+    EXPECT_EQ(Find<MeshRenderer>("Hero/FootL").properties.tint, WHITE);
+    RunFor(0.6);
+    EXPECT_EQ(Find<Animator>("Hero").CurrentStateName(), "move");
+    EXPECT_EQ(Find<MeshRenderer>("Hero/Body").properties.tint, WHITE);
+    EXPECT_EQ(Find<MeshRenderer>("Hero/Body/Head").properties.tint, WHITE);
 }
 
 TEST_F(ShippedHero, StartingParametersReplaceTheControllersDefaults) {
