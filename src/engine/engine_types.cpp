@@ -12,6 +12,7 @@
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/post_processing.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/virtual_camera.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -49,6 +50,7 @@ void RegisterArtTypes(TypeRegistry& types) {
 void RegisterDrawingTypes(TypeRegistry& types) {
     types.AddBehaviour<MeshRenderer>("MeshRenderer");
     types.AddBehaviour<Camera>("Camera");
+    types.AddBehaviour<VirtualCamera>("VirtualCamera");
     types.AddBehaviour<Light>("Light");
     types.AddBehaviour<Environment>("Environment");
     types.AddBehaviour<PostProcessVolume>("PostProcessVolume");

@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/device/preferences.h"
 #include "engine/engine_types.h"
+#include "engine/graphics/virtual_camera.h"
 #include "engine/input/pointer.h"
 #include "engine/input/touches.h"
 #include "engine/navigation/nav_mesh.h"
@@ -61,6 +62,7 @@ void Runtime::RunFrame(double realSeconds) {
     world.ticker.RunUpdates();
     world.routines.AdvanceAll();
     // Then agents, animators with their clip events, aim constraints, particles, trails and layout, in that order.
+    VirtualCamera::DriveMainCamera();
     NavMesh::Get().StepAgents(ProcessWide<Clock>().deltaTime);
     RunAnimationStep(Time::DeltaTime());
     RunInterfaceLayout();
