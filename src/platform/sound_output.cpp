@@ -1,11 +1,14 @@
 #include "platform/sound_output.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <unordered_map>
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/voices.h"
@@ -15,6 +18,20 @@ namespace Platform {
 using namespace Engine;
 
 namespace {
+
+/// The sound libraries below describe a missing device on standard error in many lines; the game says it once.
+ALCdevice* OpenQuietly() {
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (kept >= 0) dup2(kept, STDERR_FILENO);
+    for (const int file : {kept, nowhere}) {
+        if (file >= 0) close(file);
+    }
+    return device;
+}
 
 /// Headroom for the moments when many sounds coincide; beyond it the device's limiter holds the mix below full scale.
 constexpr float MASTER_GAIN = 0.7f;
@@ -108,7 +125,7 @@ SoundOutput::~SoundOutput() = default;
 
 std::unique_ptr<SoundOutput> SoundOutput::Open() {
     auto opened = std::make_unique<Mix>();
-    opened->device = alcOpenDevice(nullptr);
+    opened->device = OpenQuietly();
     const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     if (!opened->Begin(attributes)) {
         Log::Info("No sound device: the game plays in silence.");
