@@ -24,6 +24,8 @@
 #include "game/player/swing/swing.h"
 #include "game/world/camera/camera_pos_detector.h"
 #include "game/world/camera/camera_rig.h"
+#include "game/world/music.h"
+#include "game/world/sound_effects.h"
 
 namespace Kelvane {
 
@@ -42,6 +44,8 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<PlayerTutorialSystem>());                    // 10
     systems.push_back(std::make_unique<CameraSystem>());                            // 11
     systems.push_back(std::make_unique<CameraPosDetectorSystem>());                 // 12
+    systems.push_back(std::make_unique<SFXSystem>());                               // 15
+    systems.push_back(std::make_unique<BGMSystem>());                               // 16
     systems.push_back(std::make_unique<PlayerSystem>());                            // 17
     systems.push_back(std::make_unique<PlayerInputSystem>());                       // 18
     systems.push_back(std::make_unique<MoveSystem>());                              // 19

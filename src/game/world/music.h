@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
 
 namespace Engine {
 class AudioSource;
@@ -16,6 +17,17 @@ public:
     void ResetRuntimeData() {}
 
     Ref<Engine::AudioSource> audioSource;
+};
+
+/// Gives the music source the first map's clip when the game starts; a map without one leaves it as authored.
+class BGMSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+    void StartGame() override;
+
+    void ChangeBGM(AudioClip* clip);
+
+    Ref<BGMComponent> component;
 };
 
 }  // namespace Kelvane

@@ -4,6 +4,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
 
 namespace Engine {
 class AudioSource;
@@ -46,6 +47,31 @@ public:
     float lastTimeHitSFXPlayed = 0;
     float lastTimeGetSFXPlayed = 0;
     float lastTimeLastHitSFXPlayed = 0;
+};
+
+/// Plays each request on a pooled audio source of its own; a request without a clip plays nothing. The hit, killing
+/// hit and pick-up each sound at most once per `SFX_COOLDOWN`.
+class SFXSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+    void PlaySFX(AudioClip* clip, Vec3 position, bool changePitch);
+    void PlaySFXHit(Vec3 position);
+    void PlaySFXLastHit(Vec3 position);
+    void PlaySFXGet();
+    void PlaySFXGive();
+    void PlaySFXComplete();
+    void PlaySFXGetMoney();
+    void PlaySFXClick();
+    void PlaySFXUpgrade();
+
+    Ref<SFXComponent> component;
+
+private:
+    /// Plays at the component's owner.
+    void PlayNamed(AudioClip* SFXComponent::* clip);
+    /// Stamps the time and says yes when the last one of this kind is at least `SFX_COOLDOWN` ago.
+    static bool PassCooldown(float& lastTimePlayed);
 };
 
 }  // namespace Kelvane
