@@ -1,5 +1,9 @@
 // A new game on the shipped island, played through the pointer alone: walk to the trees and hold the finger while the
 // rope fells them, pick up the wood, pay for the hut, and find it all again after the process starts anew.
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/voices.h"
 #include "engine/core/clock.h"
 #include "engine/device/preferences.h"
 #include "engine/ui/canvas_group.h"
@@ -11,6 +15,7 @@
 #include "game/economy/inventory/resource_items.h"
 #include "game/economy/payment/buildings.h"
 #include "game/economy/payment/pay_in_points.h"
+#include "game/flow/game_manager.h"
 #include "game/game_types.h"
 #include "game/player/player_tutorial.h"
 #include "game/player/swing/swing.h"
@@ -97,7 +102,28 @@ protected:
         }
     }
 
+    /// Records, after each of these requests has been played, the newest sound as "clip on group".
+    void ListenToHitsPickUpsAndPayments() {
+        Zentho::GameEvent& bus = *Find<GameManager>("GameManager").masterSystem->gameEvent;
+        const auto listen = [this] {
+            const std::vector<Voice>& voices = AudioVoices::Get().All();
+            if (voices.empty() || voices.back().id <= lastHeardVoice) return;
+            const Voice& voice = voices.back();
+            lastHeardVoice = voice.id;
+            const AudioMixerGroup* group = voice.source->output;
+            heard.push_back(voice.clip->assetName + " on " + (group ? group->name : "no group"));
+            heardPitch[voice.clip->assetName] = voice.source->pitch;
+        };
+        bus.OnPlaySFXHit.Add([listen](Vec3) { listen(); });
+        bus.OnPlaySFXGet.Add(listen);
+        bus.OnPlaySFXGive.Add(listen);
+    }
+    bool Heard(const std::string& sound) const { return std::ranges::find(heard, sound) != heard.end(); }
+
     TestPlayer player{*this};
+    std::vector<std::string> heard;
+    std::map<std::string, float> heardPitch;
+    std::uint64_t lastHeardVoice = 0;
     double start = 0;
     double firstWood = -1;
     bool swung = false;
@@ -146,6 +172,28 @@ TEST_F(FirstMinute, TheHeroFellsTreesCollectsTheWoodBuildsTheHutAndFindsItAllAft
     EXPECT_TRUE(Find("Landing/Hut/Built").IsActiveSelf());
     EXPECT_FALSE(Find("Landing/Hut/Stage1").IsActiveSelf());
     EXPECT_EQ(Held("wood"), woodLeft);
+}
+
+TEST_F(FirstMinute, TheIslandsMusicPlaysAndAHitAPickUpAndAPaymentAreHeardThroughTheEffectsGroup) {
+    StartGame();
+    const AudioSource& music = Find<AudioSource>("Music");
+    EXPECT_EQ(music.Clip()->assetName, "music/island");
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(music.output->name, "BGM");
+    EXPECT_TRUE(Find<AudioSource>("Music/Ambience").IsPlaying());
+
+    ListenToHitsPickUpsAndPayments();
+    FellNearestTree();
+    EXPECT_TRUE(Heard("hit on SFX")) << testing::PrintToString(heard);
+    EXPECT_THAT(heardPitch["hit"], testing::AllOf(testing::Ge(0.9f), testing::Le(1.1f)));
+    CollectWood();
+    ASSERT_GT(Held("wood"), 0);
+    EXPECT_TRUE(Heard("pick_up on SFX")) << testing::PrintToString(heard);
+    EXPECT_EQ(heardPitch["pick_up"], 1);
+
+    ASSERT_TRUE(player.WalkTo(Hero(), Find("Landing/Hut/PayIn").transform.Position(), 0.4f));
+    EXPECT_TRUE(RunUntil([&] { return Heard("give on SFX"); }, 3)) << testing::PrintToString(heard);
+    EXPECT_EQ(heardPitch["give"], 1);
 }
 
 TEST_F(FirstMinute, TheHintToDragShowsAtTheFirstStartGoesAtTheFirstWalkAndStaysGoneAfterARestart) {

@@ -28,7 +28,8 @@ void IslandTest::SetUp() {
         - ResCollectorComponent: {resItemList: items/all, collider: Reach, collectPos: Reach}
   children:
     - name: Reach
-      behaviours: [SphereCollider: {radius: 1, isTrigger: true}, ColliderTriggerProxy])");
+      behaviours: [SphereCollider: {radius: 1, isTrigger: true}, ColliderTriggerProxy]
+)" + moreBaseObjects);
     Landing("[]");
 }
 

@@ -33,6 +33,8 @@ protected:
     /// Ends the process after a save, and starts it again from what was stored.
     void Restart();
 
+    /// More objects of the base scene, written as in a scene file; set before `SetUp` writes the scene.
+    std::string moreBaseObjects;
     /// What the test heard, in order.
     std::vector<std::string> heard;
 };

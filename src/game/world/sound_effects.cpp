@@ -4,7 +4,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/content/fields.h"
 #include "engine/core/clock.h"
-#include "engine/core/random.h"
 #include "framework/ecs/entity.h"
 #include "framework/systems/auto_disable.h"
 
@@ -44,7 +43,7 @@ void SFXSystem::PlaySFX(AudioClip* clip, Vec3 position, bool changePitch) {
     if (auto* source = instance->sceneObject->GetBehaviour<Engine::AudioSource>()) {
         source->SetClip(clip);
         instance->transform->SetPosition(position);
-        source->pitch = changePitch ? Engine::Random::Shared().Range(0.9f, 1.1f) : 1.0f;
+        source->pitch = changePitch ? pitchRandom.Range(0.9f, 1.1f) : 1.0f;
         source->Play();
     }
     if (auto* release = instance->GetComponent<AutoDisableComponent>()) release->duration = clip->Length();
@@ -63,13 +62,23 @@ void SFXSystem::PlaySFXGet() {
     if (component && PassCooldown(component->lastTimeGetSFXPlayed)) PlayNamed(&SFXComponent::getSFX);
 }
 
-void SFXSystem::PlaySFXGive() { PlayNamed(&SFXComponent::giveSFX); }
-void SFXSystem::PlaySFXComplete() { PlayNamed(&SFXComponent::completeSFX); }
-void SFXSystem::PlaySFXGetMoney() { PlayNamed(&SFXComponent::getMoneySFX); }
-void SFXSystem::PlaySFXClick() { PlayNamed(&SFXComponent::clickSFX); }
-void SFXSystem::PlaySFXUpgrade() { PlayNamed(&SFXComponent::upgradeSFX); }
+void SFXSystem::PlaySFXGive() {
+    PlayNamed(&SFXComponent::giveSFX);
+}
+void SFXSystem::PlaySFXComplete() {
+    PlayNamed(&SFXComponent::completeSFX);
+}
+void SFXSystem::PlaySFXGetMoney() {
+    PlayNamed(&SFXComponent::getMoneySFX);
+}
+void SFXSystem::PlaySFXClick() {
+    PlayNamed(&SFXComponent::clickSFX);
+}
+void SFXSystem::PlaySFXUpgrade() {
+    PlayNamed(&SFXComponent::upgradeSFX);
+}
 
-void SFXSystem::PlayNamed(AudioClip* SFXComponent::* clip) {
+void SFXSystem::PlayNamed(AudioClip* SFXComponent::*clip) {
     if (component) PlaySFX((*component).*clip, component->owner->transform->Position(), false);
 }
 

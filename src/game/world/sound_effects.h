@@ -2,6 +2,7 @@
 // plays on its own pooled audio source, which goes back to the pool when its clip has played.
 #pragma once
 
+#include "engine/core/random.h"
 #include "framework/bus_types.h"
 #include "framework/ecs/component.h"
 #include "framework/game_system.h"
@@ -69,9 +70,12 @@ public:
 
 private:
     /// Plays at the component's owner.
-    void PlayNamed(AudioClip* SFXComponent::* clip);
+    void PlayNamed(AudioClip* SFXComponent::*clip);
     /// Stamps the time and says yes when the last one of this kind is at least `SFX_COOLDOWN` ago.
     static bool PassCooldown(float& lastTimePlayed);
+
+    /// A varied pitch must not shift the draws of the game's rules, such as where drops fall.
+    Engine::RandomStream pitchRandom = Engine::Random::Fork();
 };
 
 }  // namespace Kelvane
