@@ -6,7 +6,9 @@
 #include "engine/audio/voices.h"
 #include "engine/core/clock.h"
 #include "engine/device/preferences.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "framework/ecs/entity.h"
 #include "game/combat/health/health.h"
 #include "game/economy/harvest/pickups.h"
@@ -15,6 +17,7 @@
 #include "game/economy/inventory/resource_items.h"
 #include "game/economy/payment/buildings.h"
 #include "game/economy/payment/pay_in_points.h"
+#include "game/economy/payment/price_panels.h"
 #include "game/flow/game_manager.h"
 #include "game/game_types.h"
 #include "game/player/player_tutorial.h"
@@ -221,6 +224,32 @@ TEST_F(FirstMinute, TheHintToDragShowsAtTheFirstStartGoesAtTheFirstWalkAndStaysG
     StartGame();
     RunFor(PlayerTutorialSystem::HINT_DELAY + 1);
     EXPECT_FALSE(Find("SwipeToMove").IsActiveSelf()) << "not shown again";
+}
+
+TEST_F(FirstMinute, ThePricePanelOverTheHutCountsTheWoodPaidAndGoesWhenTheHutStands) {
+    StartGame();
+    HeroComponent<ResCollectorComponent>().currentItems.emplace_back(&Content::Get().Load<ResItem>("res_items/wood"),
+                                                                     20);
+    Transform& panels = Find("PricePanels").transform;
+    const Transform& ring = Find("Landing/Hut/PayIn").transform;
+    ASSERT_TRUE(player.WalkTo(Hero(), ring.Position() + Vec3(0, 0, -3), 0.5f, 4));
+    ASSERT_EQ(panels.ChildCount(), 1) << "shown on the way to the ring";
+    SceneObject& panel = panels.Child(0).Object();
+    const auto& pole = *panel.GetBehaviour<Zentho::EntityComponent>()->owner->GetComponent<ResDotPoleComponent>();
+    RunFor(0.5);
+    EXPECT_TRUE(panel.IsActiveInHierarchy());
+    EXPECT_FLOAT_EQ(pole.mainCanvasGroup->alpha, 1);
+    ASSERT_EQ(pole.counters.size(), 1u);
+    EXPECT_EQ(pole.counters.begin()->second->countText->text, "0/15");
+    EXPECT_FALSE(pole.titleText->Object().IsActiveSelf()) << "the hut has no title";
+    const Vec3 over = Camera::Main()->WorldToScreenPoint(Find("Landing/Hut/PayIn/PricePanel").transform.Position());
+    EXPECT_NEAR(panel.transform.Position().x, over.x, 0.5f);
+    EXPECT_NEAR(panel.transform.Position().y, over.y, 0.5f);
+
+    ASSERT_TRUE(player.WalkTo(Hero(), ring.Position(), 0.4f));
+    ASSERT_TRUE(RunUntil([&] { return pole.counters.begin()->second->countText->text == "6/15"; }, 5)) << "counting";
+    ASSERT_TRUE(RunUntil([&] { return !panel.IsActiveSelf(); }, 10)) << "gone once paid in full";
+    EXPECT_EQ(Held("wood"), 5);
 }
 
 TEST_F(FirstMinute, TheWallsKeepTheHeroOnTheFlatTopOfTheIsland) {

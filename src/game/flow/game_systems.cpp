@@ -11,6 +11,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/payment/buildings.h"
 #include "game/economy/payment/pay_in_points.h"
+#include "game/economy/payment/price_panels.h"
 #include "game/flow/analytics_bridge.h"
 #include "game/flow/interscene.h"
 #include "game/player/input/input_broadcaster.h"
@@ -59,6 +60,8 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<ResTransactorSystem>());                     // 42
     systems.push_back(std::make_unique<ResDropSpawnerSystem>());                    // 44
     systems.push_back(std::make_unique<BuildingBuilderSystem>());                   // 60
+    systems.push_back(std::make_unique<ResDotPoleUISystem>());                      // 81
+    systems.push_back(std::make_unique<ResDotPoleSystem>());                        // 82
     systems.push_back(std::make_unique<AnalyticsBridgeSystem>());                   // 88
     return systems;
 }

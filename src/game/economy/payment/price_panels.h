@@ -8,6 +8,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 #include "framework/panel_animation.h"
 
 namespace Engine {
@@ -92,6 +93,39 @@ struct ResDotPoleData {
     /// May be empty.
     std::string Title;
     std::vector<ResDotPoleCounterData> Counters;
+};
+
+/// Spawns the price panels under their root and returns a completed one to the pool.
+class ResDotPoleUISystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    ResDotPoleComponent* SpawnResDotPole();
+    void CompleteDotPole(ResDotPoleComponent& panel);
+
+    /// The root; the first to spawn.
+    Ref<ResDotPoleUIComponent> component;
+};
+
+/// Fills the price panels, keeps them over their anchors and plays their show, beat, idle, hide and completion.
+class ResDotPoleSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+    static void SetTitleText(ResDotPoleComponent& panel, const ResDotPoleData& data);
+    static void CreateCounterPanels(ResDotPoleComponent& panel, const ResDotPoleData& data);
+    static void MoveToTarget(ResDotPoleComponent& panel);
+
+private:
+    void UpdateDotPole(ResDotPoleComponent& panel, const ResDotPoleData& data);
+    void PlayAnimationShow(ResDotPoleComponent& panel);
+    void PlayAnimationBeat(ResDotPoleComponent& panel);
+    void PlayIdleAnimation(ResDotPoleComponent& panel);
+    void PlayAnimationHide(ResDotPoleComponent& panel);
+    void PlayHiddenAnimation(ResDotPoleComponent& panel);
+    void PlayCompleteAnimation(ResDotPoleComponent& panel, const Action& onFinished);
 };
 
 }  // namespace Kelvane
