@@ -94,7 +94,11 @@ void BagUISystem::CreateItemPanels(const std::vector<ResCollectorComponent::ResR
     if (!component->itemsParent) return;
     RectTransform& parent = *component->itemsParent;
     Transform& children = parent.GetTransform();
-    for (int i = children.ChildCount(); i-- > 0;) children.Child(i).Object().Destroy();
+    // Destruction waits for the end of the frame; until then the old slots must not take a place in the layout.
+    for (int i = children.ChildCount(); i-- > 0;) {
+        children.Child(i).Object().SetActive(false);
+        children.Child(i).Object().Destroy();
+    }
     int created = 0;
     for (const auto& entry : entries) {
         if (entry.count <= 0 || std::ranges::find(component->excludedItems, entry.item) != component->excludedItems.end())
