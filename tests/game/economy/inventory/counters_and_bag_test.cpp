@@ -7,7 +7,10 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/inventory/resource_counters.h"
 #include "game/economy/inventory/resource_items.h"
+#include "game/flow/game_manager.h"
+#include "game/game_types.h"
 #include "game/island_test.h"
+#include "support/test_player.h"
 
 namespace Kelvane {
 namespace {
@@ -193,3 +196,64 @@ TEST_F(CountersAndBag, TheBagListsOwnedKindsInOrderPaddedWithEmptySlots) {
 
 }  // namespace
 }  // namespace Kelvane
+
+namespace Testing {
+namespace {
+
+using namespace Kelvane;
+using testing::ElementsAre;
+
+/// The shipped interface, touched through the pointer alone.
+class ShippedBag : public EngineTest {
+protected:
+    void RegisterTypes(TypeRegistry& types) override { RegisterGameTypes(types); }
+    void SetUp() override { usesShippedContent = true; }
+
+    void StartGame() {
+        Boot();
+        World::Get().LoadScene("base");
+        ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
+        Step(3);
+    }
+
+    void TapOn(std::string_view path) {
+        const auto& rect = Find<RectTransform>(path);
+        player.Tap(Vec2(rect.WorldPoint(rect.LocalRect().Center())));
+        Step(2);
+    }
+
+    std::vector<std::string> FilledSlots() const {
+        std::vector<std::string> counts;
+        for (BagItemPanel* slot : World::Get().FindBehaviours<BagItemPanel>()) {
+            if (slot->Object().IsActiveInHierarchy() && !slot->countText->text.empty())
+                counts.push_back(slot->countText->text);
+        }
+        return counts;
+    }
+
+    TestPlayer player{*this};
+};
+
+TEST_F(ShippedBag, TheBagButtonOpensACardOfWhatTheHeroOwnsAndTheCrossClosesIt) {
+    StartGame();
+    auto& hero = *Find<EntityComponent>("Hero").owner->GetComponent<ResCollectorComponent>();
+    auto& bus = *Find<GameManager>("GameManager").masterSystem->gameEvent;
+    bus.OnIncreaseCollectorItem(hero, &Content::Get().Load<ResItem>("res_items/wood"), 1500);
+    bus.OnIncreaseCollectorItem(hero, &Content::Get().Load<ResItem>("res_items/stone"), 42);
+    const auto& card = Find<CanvasGroup>("Bag/Panel");
+    EXPECT_FALSE(card.blocksRaycasts) << "closed at start";
+
+    TapOn("Bag/Open");
+    EXPECT_TRUE(card.blocksRaycasts);
+    EXPECT_THAT(FilledSlots(), ElementsAre("1500", "42"));
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(card.alpha, 1);
+
+    TapOn("Bag/Panel/Card/Close");
+    EXPECT_FALSE(card.blocksRaycasts);
+    RunFor(0.5);
+    EXPECT_FLOAT_EQ(card.alpha, 0);
+}
+
+}  // namespace
+}  // namespace Testing
