@@ -101,7 +101,8 @@ void BagUISystem::CreateItemPanels(const std::vector<ResCollectorComponent::ResR
     }
     int created = 0;
     for (const auto& entry : entries) {
-        if (entry.count <= 0 || std::ranges::find(component->excludedItems, entry.item) != component->excludedItems.end())
+        if (entry.count <= 0 ||
+            std::ranges::find(component->excludedItems, entry.item) != component->excludedItems.end())
             continue;
         CreateItemPanel(component->itemPanelTemplate, parent, entry.item ? entry.item->icon : nullptr,
                         std::to_string(entry.count));

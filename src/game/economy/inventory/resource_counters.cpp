@@ -139,9 +139,8 @@ RectTransform* ResCountUISystem::GetFlyingIconTargetPos() {
 void ResCountPanelSystem::SetupEvents() {
     OnSpawned<ResCountPanelComponent>([](ResCountPanelComponent& panel) { panel.ResetRuntimeData(); });
     gameEvent->OnUpdateResCountPanel.Add(this, &ResCountPanelSystem::UpdatePanel);
-    gameEvent->OnInitializeResCountPanel.Add([](ResCountPanelComponent& panel, ResItem* item) {
-        InitializePanel(panel, item);
-    });
+    gameEvent->OnInitializeResCountPanel.Add(
+        [](ResCountPanelComponent& panel, ResItem* item) { InitializePanel(panel, item); });
 }
 
 void ResCountPanelSystem::OnUpdate(float deltaTime) {

@@ -84,7 +84,8 @@ children:
         const Transform& parent = Find("Hud/Row/Panels").transform;
         for (int i = 0; i < parent.ChildCount(); ++i) {
             const auto* entity = parent.Child(i).Object().GetBehaviour<EntityComponent>();
-            if (parent.Child(i).Object().IsActiveSelf()) ids.push_back(entity->owner->GetComponent<ResCountPanelComponent>()->item->id);
+            if (parent.Child(i).Object().IsActiveSelf())
+                ids.push_back(entity->owner->GetComponent<ResCountPanelComponent>()->item->id);
         }
         return ids;
     }
@@ -127,7 +128,8 @@ TEST_F(CountersAndBag, TheCoinPanelStaysAndTheThreeKindsCountedLastAreShownNewes
 
 TEST_F(CountersAndBag, ACountIsShortenedToThousandsAndMillions) {
     StartGame();
-    const std::vector<std::pair<int, std::string>> cases{{999, "999"}, {1500, "1.5K"}, {2000, "2.0K"}, {3250000, "3.2M"}};
+    const std::vector<std::pair<int, std::string>> cases{
+        {999, "999"}, {1500, "1.5K"}, {2000, "2.0K"}, {3250000, "3.2M"}};
     for (const auto& [count, text] : cases) {
         Bus().OnSpawnAndUpdateResCountPanel(Item("wood"), count);
         EXPECT_EQ(PanelOf("wood").countText->text, text) << count;
