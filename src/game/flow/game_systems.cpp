@@ -8,7 +8,9 @@
 #include "game/economy/harvest/pickup_spawners.h"
 #include "game/economy/harvest/pickups.h"
 #include "game/economy/harvest/resource_objects.h"
+#include "game/economy/inventory/bag.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/inventory/resource_counters.h"
 #include "game/economy/payment/buildings.h"
 #include "game/economy/payment/pay_in_points.h"
 #include "game/economy/payment/price_panels.h"
@@ -60,8 +62,11 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<ResTransactorSystem>());                     // 42
     systems.push_back(std::make_unique<ResDropSpawnerSystem>());                    // 44
     systems.push_back(std::make_unique<BuildingBuilderSystem>());                   // 60
+    systems.push_back(std::make_unique<BagUISystem>());                             // 71
     systems.push_back(std::make_unique<ResDotPoleUISystem>());                      // 81
     systems.push_back(std::make_unique<ResDotPoleSystem>());                        // 82
+    systems.push_back(std::make_unique<ResCountUISystem>());                        // 83
+    systems.push_back(std::make_unique<ResCountPanelSystem>());                     // 84
     systems.push_back(std::make_unique<AnalyticsBridgeSystem>());                   // 88
     return systems;
 }

@@ -2,11 +2,14 @@
 // slots.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
+#include "game/economy/inventory/inventory.h"
 
 namespace Engine {
 class Animator;
@@ -52,6 +55,26 @@ public:
     int minItemPanelCount = 12;
     /// Kinds never listed.
     std::vector<ResItem*> excludedItems;
+};
+
+/// Opens and closes the bag by its buttons, and fills it afresh at each opening.
+class BagUISystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+    void StartGame() override;
+
+    static BagItemPanel& CreateItemPanel(const Template<BagItemPanel>& itemTemplate, RectTransform& parent,
+                                         const Sprite* icon, const std::string& count);
+
+private:
+    void Setup(BagUIComponent& bag);
+    void ShowPanel();
+    void HidePanel();
+    void SetOpen(bool open);
+    std::vector<ResCollectorComponent::ResRuntime> GetPlayerResItems();
+    void CreateItemPanels(const std::vector<ResCollectorComponent::ResRuntime>& entries);
+
+    Ref<BagUIComponent> component;
 };
 
 }  // namespace Kelvane

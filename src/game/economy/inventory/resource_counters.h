@@ -6,6 +6,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 #include "framework/panel_animation.h"
 
 namespace Engine {
@@ -53,5 +54,35 @@ public:
 };
 
 class ResCountPanelComponentGroup final : public ComponentGroup<ResCountPanelComponentGroup, ResCountPanelComponent> {};
+
+/// Keeps the counter row: the coin panel always, and a panel for each of the kinds counted last, newest first.
+class ResCountUISystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    void SetupCoinPanel(ResCountUIComponent& row);
+    void SpawnAndUpdatePanel(ResItem* item, int count);
+    ResCountPanelComponent* SpawnPanel(ResCountUIComponent& row, ResItem* item);
+    static void AddToPanels(ResCountPanelComponent& panel, std::vector<Ref<ResCountPanelComponent>>& panels);
+    void RemoveExtraPanels(std::vector<Ref<ResCountPanelComponent>>& panels, int maxCount);
+    RectTransform* GetFlyingIconTargetPos();
+
+    Ref<ResCountUIComponent> component;
+};
+
+/// Shows a panel's item and count, and beats the panel each time its count changes.
+class ResCountPanelSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    /// A beat lasts this long, in seconds.
+    static constexpr float BEAT_DURATION = 0.25f;
+
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void UpdatePanel(ResCountPanelComponent& panel, int count);
+    static void InitializePanel(ResCountPanelComponent& panel, ResItem* item);
+};
 
 }  // namespace Kelvane

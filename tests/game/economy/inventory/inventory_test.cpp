@@ -156,14 +156,13 @@ class ShippedItems : public Testing::EngineTest {
     void RegisterTypes(TypeRegistry& types) override { RegisterGameTypes(types); }
 };
 
-TEST_F(ShippedItems, TheCollectorsListHoldsEveryKindOfTheWorldWithTheIconsThatAreDrawn) {
+TEST_F(ShippedItems, TheCollectorsListHoldsEveryKindOfTheWorldEachWithItsIcon) {
     usesShippedContent = true;
     Boot();
     std::vector<std::string> ids;
     for (const ResItem* item : Content::Get().Load<ResItemList>("res_items/all").resItems) {
         ids.push_back(item->id);
-        const bool drawn = item->id == "coin" || item->id == "wood" || item->id == "stone";
-        EXPECT_EQ(item->icon != nullptr, drawn) << item->id;
+        EXPECT_NE(item->icon, nullptr) << item->id;
     }
     EXPECT_THAT(ids, ElementsAre("coin", "wood", "stone", "plank", "iron", "ammunition", "dungeon_map"));
 }
