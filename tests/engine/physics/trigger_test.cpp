@@ -133,3 +133,24 @@ TEST_F(TriggerCallbacks, ComeInARepeatableOrderAndDropThoseOfACollidersThatAnEar
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+TEST_F(Triggers, WhatAlreadyStandsInATriggerWhenBothAreMadeIsReportedAsEntering) {
+    const std::pair<const char*, const char*> others[] = {
+        {"static", "[{name: Other, behaviours: [SphereCollider, Listener]}]"},
+        {"body at rest", "[{name: Other, behaviours: [Rigidbody: {useGravity: false}, SphereCollider, Listener]}]"},
+        {"kinematic", "[{name: Other, behaviours: [Rigidbody: {isKinematic: true}, SphereCollider, Listener]}]"},
+    };
+    for (const auto& [what, yaml] : others) {
+        SpawnZone();
+        Spawn(yaml);
+        Step();
+        EXPECT_THAT(TakeHeard(), ElementsAre("Zone: enter Other", "Other: enter Zone")) << what;
+        World::Get().UnloadAllNow();
+    }
+}
+
+}  // namespace
+}  // namespace Testing
