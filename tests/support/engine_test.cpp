@@ -45,7 +45,10 @@ SceneObject& EngineTest::Find(std::string_view path) const {
 
 void EngineTest::Step(int frames, double frameSeconds) {
     if (!runtime) Boot();
-    for (int frame = 0; frame < frames; ++frame) runtime->RunFrame(frameSeconds);
+    for (int frame = 0; frame < frames; ++frame) {
+        runtime->RunFrame(frameSeconds);
+        if (afterEachFrame) afterEachFrame();
+    }
 }
 
 void EngineTest::RunFor(double seconds) {

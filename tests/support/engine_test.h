@@ -51,6 +51,8 @@ public:
     /// Set before booting. The shipped content lies under the test's own files.
     bool usesShippedContent = false;
     std::uint64_t seed = 1;
+    /// Runs after every frame that the test steps, such as a picture taken of it.
+    std::function<void()> afterEachFrame;
 
     std::unique_ptr<Runtime> runtime;
     /// Every message logged, across restarts.

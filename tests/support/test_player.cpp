@@ -35,7 +35,7 @@ void TestPlayer::Hold(double seconds) {
 
 // Steers every frame from where the walker is now, so that it curves back onto the target if it drifts.
 bool TestPlayer::WalkTo(const Transform& walker, const Vec3& target, float near, double maxSeconds) {
-    const Vec2 centre = ScreenCentre();
+    const Vec2 centre = Thumb();
     Press(centre);
     for (double walked = 0; glm::distance(Flat(walker.Position()), Flat(target)) > near; walked += EngineTest::FRAME) {
         if (walked > maxSeconds) {
@@ -51,6 +51,10 @@ bool TestPlayer::WalkTo(const Transform& walker, const Vec3& target, float near,
 
 Vec2 TestPlayer::ScreenCentre() {
     return Device::Get().screenSize * 0.5f;
+}
+
+Vec2 TestPlayer::Thumb() {
+    return Device::Get().screenSize * Vec2(0.5f, 0.25f);
 }
 
 Vec2 TestPlayer::OnScreen(const Vec3& world) {

@@ -23,11 +23,13 @@ public:
     /// Keeps the finger where it is for a while.
     void Hold(double seconds);
 
-    /// Presses at the centre of the screen and drags toward the target as the main camera shows it, until the walker
-    /// stands within `near` of it on the ground, then lifts the finger. False if it is not there in time.
+    /// Presses where a thumb rests, low on the screen, and drags toward the target as the main camera shows it, until
+    /// the walker stands within `near` of it on the ground, then lifts the finger. False if it is not there in time.
     bool WalkTo(const Transform& walker, const Vec3& target, float near = 0.5f, double maxSeconds = 10);
 
     static Vec2 ScreenCentre();
+    /// Where a thumb rests on a phone held upright: low on the screen and in the middle, clear of the hero.
+    static Vec2 Thumb();
     /// Where the main camera shows a world point, in pixels from the bottom left.
     static Vec2 OnScreen(const Vec3& world);
 

@@ -16,7 +16,7 @@ struct TrailList {
 };
 
 void AddStrip(Renderer& renderer, DrawQueue& queue, const Mesh& mesh) {
-    if (mesh.indices.empty() || !renderer.material) return;
+    if (mesh.indices.empty()) return;
     DrawItem& item = queue.Add(mesh, *renderer.material, Mat4(1));
     item.properties = renderer.properties;
     item.sortOrder = renderer.sortOrder;
@@ -33,6 +33,7 @@ void LineRenderer::Describe(Fields& fields) {
 }
 
 void LineRenderer::Collect(DrawQueue& queue) {
+    if (LacksMaterial()) return;
     std::vector<StripPoint> strip;
     for (const Vec3& point : points) {
         strip.push_back({worldSpace ? point : GetTransform().TransformPoint(point), width, color});
@@ -85,6 +86,7 @@ float TrailRenderer::Length() const {
 }
 
 void TrailRenderer::Collect(DrawQueue& queue) {
+    if (LacksMaterial()) return;
     std::vector<Vec3> line;
     if (emitting) line.push_back(GetTransform().Position());
     for (const Point& point : points) line.push_back(point.position);
@@ -135,6 +137,7 @@ std::vector<Vec3> RopeRenderer::Points() const {
 }
 
 void RopeRenderer::Collect(DrawQueue& queue) {
+    if (LacksMaterial()) return;
     std::vector<StripPoint> strip;
     for (const Vec3& point : Points()) strip.push_back({point, width, color});
     BuildTube(drawn, strip, ROPE_SIDES);

@@ -1,6 +1,9 @@
 #include "engine/graphics/renderer.h"
 
+#include <utility>
+
 #include "engine/content/fields.h"
+#include "engine/core/log.h"
 #include "engine/core/process_wide.h"
 #include "engine/scene/scene_object.h"
 
@@ -60,6 +63,12 @@ void Renderer::OnEnable() {
     Renderers().Add(this);
 }
 
+bool Renderer::LacksMaterial() {
+    if (material) return false;
+    if (!std::exchange(isLackReported, true)) Log::Warning("'{}' draws nothing: it has no material", Object().name);
+    return true;
+}
+
 void Renderer::OnDisable() {
     Renderers().Remove(this);
 }
@@ -70,7 +79,7 @@ void MeshRenderer::Describe(Fields& fields) {
 }
 
 void MeshRenderer::Collect(DrawQueue& queue) {
-    if (!mesh || !material) return;
+    if (!mesh || LacksMaterial()) return;
     DrawItem& item = queue.Add(*mesh, *material, GetTransform().LocalToWorld());
     item.properties = properties;
     item.sortOrder = sortOrder;

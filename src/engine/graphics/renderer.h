@@ -25,6 +25,13 @@ public:
     MaterialProperties properties;
     bool castsShadows = true;
     int sortOrder = 0;
+
+protected:
+    /// For a renderer that draws nothing without a material: whether it has none, which is reported the first time.
+    bool LacksMaterial();
+
+private:
+    bool isLackReported = false;
 };
 
 /// Draws a mesh asset, or one built at run time, with the object's world pose.

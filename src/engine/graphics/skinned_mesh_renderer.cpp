@@ -42,7 +42,7 @@ std::vector<Mat4> SkinnedMeshRenderer::BoneMatrices() const {
 }
 
 void SkinnedMeshRenderer::Collect(DrawQueue& queue) {
-    if (!mesh || !material) return;
+    if (!mesh || LacksMaterial()) return;
     DrawItem& item = queue.Add(*mesh, *material, GetTransform().LocalToWorld());
     item.properties = properties;
     item.sortOrder = sortOrder;
