@@ -151,7 +151,7 @@ TEST_F(FirstMinute, TheHintToDragShowsAtTheFirstStartGoesAtTheFirstWalkAndStaysG
 TEST_F(FirstMinute, ThePricePanelOverTheHutCountsTheWoodPaidAndGoesWhenTheHutStands) {
     StartGame();
     HeroComponent<ResCollectorComponent>().currentItems.emplace_back(&Content::Get().Load<ResItem>("res_items/wood"),
-                                                                     20);
+                                                                     25);
     Transform& panels = Find("PricePanels").transform;
     const Transform& ring = Find("Landing/Hut/PayIn").transform;
     ASSERT_TRUE(player.WalkTo(Hero(), ring.Position() + Vec3(0, 0, -3), 0.5f, 4));
@@ -162,14 +162,14 @@ TEST_F(FirstMinute, ThePricePanelOverTheHutCountsTheWoodPaidAndGoesWhenTheHutSta
     EXPECT_TRUE(panel.IsActiveInHierarchy());
     EXPECT_FLOAT_EQ(pole.mainCanvasGroup->alpha, 1);
     ASSERT_EQ(pole.counters.size(), 1u);
-    EXPECT_EQ(pole.counters.begin()->second->countText->text, "0/15");
+    EXPECT_EQ(pole.counters.begin()->second->countText->text, "0/20");
     EXPECT_FALSE(pole.titleText->Object().IsActiveSelf()) << "the hut has no title";
     const Vec3 over = Camera::Main()->WorldToScreenPoint(Find("Landing/Hut/PayIn/PricePanel").transform.Position());
     EXPECT_NEAR(panel.transform.Position().x, over.x, 0.5f);
     EXPECT_NEAR(panel.transform.Position().y, over.y, 0.5f);
 
     ASSERT_TRUE(player.WalkTo(Hero(), ring.Position(), 0.4f));
-    ASSERT_TRUE(RunUntil([&] { return pole.counters.begin()->second->countText->text == "6/15"; }, 5)) << "counting";
+    ASSERT_TRUE(RunUntil([&] { return pole.counters.begin()->second->countText->text == "6/20"; }, 5)) << "counting";
     ASSERT_TRUE(RunUntil([&] { return !panel.IsActiveSelf(); }, 10)) << "gone once paid in full";
     EXPECT_EQ(Held("wood"), 5);
 }
