@@ -174,6 +174,26 @@ TEST_F(FirstMinute, ThePricePanelOverTheHutCountsTheWoodPaidAndGoesWhenTheHutSta
     EXPECT_EQ(Held("wood"), 5);
 }
 
+TEST_F(FirstMinute, AFelledTreeLeavesItsStumpAndGrowsBackOnceTheHeroHasWalkedAway) {
+    StartGame();
+    HealthComponent* tree = NearestStandingTree();
+    ASSERT_NE(tree, nullptr);
+    SceneObject& felled = tree->owner->transform->Object();
+    FellNearestTree();
+    ASSERT_TRUE(tree->isDead);
+    EXPECT_TRUE(felled.IsActiveInHierarchy());
+    EXPECT_FALSE(felled.Find("Model")->IsActiveSelf());
+    EXPECT_TRUE(felled.Find("Stump")->IsActiveSelf());
+
+    RunFor(30);
+    EXPECT_TRUE(tree->isDead) << "not while the hero stands beside it";
+    ASSERT_TRUE(player.WalkTo(Hero(), felled.transform.Position() + Vec3(0, 0, -6), 0.5f, 4));
+    ASSERT_TRUE(RunUntil([&] { return !tree->isDead; }, 30)) << "grown back";
+    RunFor(3);
+    EXPECT_TRUE(felled.Find("Model")->IsActiveSelf());
+    EXPECT_FALSE(felled.Find("Stump")->IsActiveSelf());
+}
+
 TEST_F(FirstMinute, TheWallsKeepTheHeroOnTheFlatTopOfTheIsland) {
     StartGame();
     // Straight down the screen from the start runs onto the south shore.
