@@ -11,10 +11,15 @@ namespace Engine {
 namespace fs = std::filesystem;
 namespace {
 
+/// A write that takes nothing would take nothing again: the disk is full.
 bool WriteAll(const FileCalls& calls, int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = calls.Write(file, bytes);
         if (written < 0 && errno != EINTR) return false;
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         if (written > 0) bytes.remove_prefix(written);
     }
     return true;
