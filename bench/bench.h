@@ -27,6 +27,10 @@ struct Figure {
 struct Setup {
     std::filesystem::path content;
     std::filesystem::path scratch;
+    /// Only the figures whose names begin with this are measured.
+    std::string only;
+
+    bool Wants(std::string_view name) const { return name.starts_with(only); }
 };
 
 /// Heap allocations made on the calling thread while counting is on.

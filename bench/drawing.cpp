@@ -52,6 +52,9 @@ void StandAt(ShippedWorld& world, const Vec3& at) {
 }  // namespace
 
 void MeasureDrawing(const Setup& setup, const Report& report) {
+    if (!setup.Wants("start_ms") && !setup.Wants("reload_ms") && !setup.Wants("draw_calls") &&
+        !setup.Wants("software_fps"))
+        return;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     auto start = std::chrono::steady_clock::now();
     Screen screen;

@@ -1,4 +1,5 @@
-// Prints one line a figure, "name value target ok|MISS", and exits with 1 if any misses.
+// Prints one line a figure, "name value target ok|MISS", and exits with 1 if any misses. The arguments are the
+// source folder and, optionally, the beginning of the names of the figures to measure.
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -80,7 +81,8 @@ double ResidentMb() {
 
 int main(int argc, char** argv) {
     const std::filesystem::path source = argc > 1 ? argv[1] : KELVANE_SOURCE_DIR;
-    const Bench::Setup setup{source / "content", std::filesystem::temp_directory_path() / "kelvane-bench"};
+    const Bench::Setup setup{source / "content", std::filesystem::temp_directory_path() / "kelvane-bench",
+                             argc > 2 ? argv[2] : ""};
     std::filesystem::remove_all(setup.scratch);
     bool isEveryTargetMet = true;
     const Bench::Report report = [&](const Bench::Figure& figure) {
@@ -91,7 +93,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     };
     try {
-        Bench::MeasureCalls(report);
+        if (setup.Wants("bus_ratio")) Bench::MeasureCalls(report);
         Bench::MeasureWorld(setup, report);
         Bench::MeasureDrawing(setup, report);
     } catch (const std::exception& error) {

@@ -127,16 +127,21 @@ double ReloadGrowth(const Setup& setup) {
 }  // namespace
 
 void MeasureWorld(const Setup& setup, const Report& report) {
-    report({"group_ratio", GroupRatio(setup), 1.5, true, "10,000 members"});
-    const double few = FrameCost(setup, 500), many = FrameCost(setup, 5000);
-    report({"world_scaling", many / few, 3, true, fmt::format("{:.2f} ms and {:.2f} ms", few * 1e3, many * 1e3)});
-    const auto [allocations, saves] = IdleAllocations(setup);
-    report({"idle_allocations", static_cast<double>(allocations), 0, true,
-            fmt::format("on the main thread; {} saving frame(s) left out", saves)});
-    report({"reload_growth_mb", ReloadGrowth(setup), 1, true, ""});
-    report({"busy_realtime", std::nullopt, 16, false, "needs enemies in the shipped game"});
-    report({"worst_frame_ms", std::nullopt, 8, true, "needs the playthrough"});
-    report({"memory_mb", std::nullopt, 150, true, "needs the playthrough"});
+    if (setup.Wants("group_ratio")) report({"group_ratio", GroupRatio(setup), 1.5, true, "10,000 members"});
+    if (setup.Wants("world_scaling")) {
+        const double few = FrameCost(setup, 500), many = FrameCost(setup, 5000);
+        report(
+            {"world_scaling", many / few, 3, true, fmt::format("{:.3f} ms and {:.3f} ms", few * 1e3, many * 1e3)});
+    }
+    if (setup.Wants("idle_allocations")) {
+        const auto [allocations, saves] = IdleAllocations(setup);
+        report({"idle_allocations", static_cast<double>(allocations), 0, true,
+                fmt::format("on the main thread; {} saving frame(s) left out", saves)});
+    }
+    if (setup.Wants("reload_growth_mb")) report({"reload_growth_mb", ReloadGrowth(setup), 1, true, ""});
+    if (setup.Wants("busy_realtime")) report({"busy_realtime", std::nullopt, 16, false, "needs enemies in the game"});
+    if (setup.Wants("worst_frame_ms")) report({"worst_frame_ms", std::nullopt, 8, true, "needs the playthrough"});
+    if (setup.Wants("memory_mb")) report({"memory_mb", std::nullopt, 150, true, "needs the playthrough"});
 }
 
 }  // namespace Bench
