@@ -130,8 +130,7 @@ void MeasureWorld(const Setup& setup, const Report& report) {
     if (setup.Wants("group_ratio")) report({"group_ratio", GroupRatio(setup), 1.5, true, "10,000 members"});
     if (setup.Wants("world_scaling")) {
         const double few = FrameCost(setup, 500), many = FrameCost(setup, 5000);
-        report(
-            {"world_scaling", many / few, 3, true, fmt::format("{:.3f} ms and {:.3f} ms", few * 1e3, many * 1e3)});
+        report({"world_scaling", many / few, 3, true, fmt::format("{:.3f} ms and {:.3f} ms", few * 1e3, many * 1e3)});
     }
     if (setup.Wants("idle_allocations")) {
         const auto [allocations, saves] = IdleAllocations(setup);

@@ -3,6 +3,7 @@
 // index stays put while others come and go.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -32,13 +33,54 @@ public:
 };
 
 namespace Detail {
-template <class T>
-using GroupData = std::conditional_t<std::is_void_v<T>, std::nullptr_t, T*>;
 
+/// Where the groups of one type live: side by side in blocks, so that walking a chunk reads memory in order. Freed
+/// places are handed out again first. Only the main thread makes and frees groups.
 template <class T>
-GroupData<T> TakeData(const Entity& member) {
+class GroupSlab {
+public:
+    static void* Take() {
+        GroupSlab& slab = Get();
+        if (slab.freed.empty()) slab.Grow();
+        void* place = slab.freed.back();
+        slab.freed.pop_back();
+        return place;
+    }
+    static void Give(void* place) { Get().freed.push_back(place); }
+
+private:
+    static constexpr size_t BLOCK = 256;
+    struct alignas(T) Place {
+        std::byte bytes[sizeof(T)];
+    };
+
+    static GroupSlab& Get() {
+        static GroupSlab slab;
+        return slab;
+    }
+    void Grow() {
+        auto& block = blocks.emplace_back(std::make_unique<Place[]>(BLOCK));
+        for (size_t i = BLOCK; i-- > 0;) freed.push_back(&block[i]);
+    }
+
+    std::vector<std::unique_ptr<Place[]>> blocks;
+    std::vector<void*> freed;
+};
+/// Stands in for a component type that a group leaves out, and takes no room: a group of one type stays small, so
+/// that more of them share a cache line. Each place has its own type, which lets them all share one address.
+template <int PLACE>
+struct Absent {
+    Absent() = default;
+    Absent(std::nullptr_t) {}
+};
+
+template <class T, int PLACE>
+using GroupData = std::conditional_t<std::is_void_v<T>, Absent<PLACE>, T*>;
+
+template <class T, int PLACE>
+GroupData<T, PLACE> TakeData(const Entity& member) {
     if constexpr (std::is_void_v<T>) {
-        return nullptr;
+        return {};
     } else {
         return member.GetComponent<T>();
     }
@@ -51,29 +93,36 @@ GroupData<T> TakeData(const Entity& member) {
 template <class Self, class T1, class T2, class T3, class T4, class T5, class T6, class T7, class T8>
 class ComponentGroup : public ComponentGroup<> {
 public:
-    Detail::GroupData<T1> data1 = nullptr;
-    Detail::GroupData<T2> data2 = nullptr;
-    Detail::GroupData<T3> data3 = nullptr;
-    Detail::GroupData<T4> data4 = nullptr;
-    Detail::GroupData<T5> data5 = nullptr;
-    Detail::GroupData<T6> data6 = nullptr;
-    Detail::GroupData<T7> data7 = nullptr;
-    Detail::GroupData<T8> data8 = nullptr;
+    Detail::GroupData<T1, 1> data1 = nullptr;
+    [[no_unique_address]] Detail::GroupData<T2, 2> data2 = nullptr;
+    [[no_unique_address]] Detail::GroupData<T3, 3> data3 = nullptr;
+    [[no_unique_address]] Detail::GroupData<T4, 4> data4 = nullptr;
+    [[no_unique_address]] Detail::GroupData<T5, 5> data5 = nullptr;
+    [[no_unique_address]] Detail::GroupData<T6, 6> data6 = nullptr;
+    [[no_unique_address]] Detail::GroupData<T7, 7> data7 = nullptr;
+    [[no_unique_address]] Detail::GroupData<T8, 8> data8 = nullptr;
 
     const ComponentBits& GetTargetBits() const override { return ECSDefinition::GetComponentBit<T1>(); }
 
     void Init(Entity& member) override {
-        data1 = Detail::TakeData<T1>(member);
-        data2 = Detail::TakeData<T2>(member);
-        data3 = Detail::TakeData<T3>(member);
-        data4 = Detail::TakeData<T4>(member);
-        data5 = Detail::TakeData<T5>(member);
-        data6 = Detail::TakeData<T6>(member);
-        data7 = Detail::TakeData<T7>(member);
-        data8 = Detail::TakeData<T8>(member);
+        data1 = Detail::TakeData<T1, 1>(member);
+        data2 = Detail::TakeData<T2, 2>(member);
+        data3 = Detail::TakeData<T3, 3>(member);
+        data4 = Detail::TakeData<T4, 4>(member);
+        data5 = Detail::TakeData<T5, 5>(member);
+        data6 = Detail::TakeData<T6, 6>(member);
+        data7 = Detail::TakeData<T7, 7>(member);
+        data8 = Detail::TakeData<T8, 8>(member);
     }
 
     std::unique_ptr<ComponentGroup<>> CreateInstance(Entity&) const override { return std::make_unique<Self>(); }
+
+    static void* operator new(size_t size) {
+        return size == sizeof(Self) ? Detail::GroupSlab<Self>::Take() : ::operator new(size);
+    }
+    static void operator delete(void* place, size_t size) {
+        size == sizeof(Self) ? Detail::GroupSlab<Self>::Give(place) : ::operator delete(place);
+    }
 };
 
 /// The slots of one group type.
