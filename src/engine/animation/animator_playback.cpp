@@ -1,4 +1,5 @@
 // How an animator steps through a frame: time, events, transitions, then the pose.
+#include <array>
 #include <cmath>
 
 #include "engine/animation/animation_hooks.h"
@@ -14,30 +15,44 @@ namespace {
 using State = AnimatorController::State;
 using Test = AnimatorController::Condition::Test;
 
-/// The share of each clip of a state: all of one clip, or the two on either side of the blend value.
-std::vector<float> MotionWeights(const State& state, const std::vector<float>& values) {
-    std::vector<float> weights(state.motions.size(), 0);
-    if (weights.empty()) return weights;
+/// The clips of a state that play, with their shares: all of one clip, or the two on either side of the blend value.
+struct MotionShares {
+    struct Share {
+        size_t motion = 0;
+        float weight = 0;
+    };
+    std::array<Share, 2> shares;
+    size_t count = 0;
+
+    const Share* begin() const { return shares.data(); }
+    const Share* end() const { return shares.data() + count; }
+};
+
+MotionShares MotionWeights(const State& state, const std::vector<float>& values) {
+    MotionShares playing;
+    const size_t motions = state.motions.size();
+    if (motions == 0) return playing;
     const float at = state.blendParameter >= 0 ? values[state.blendParameter] : 0;
     size_t upper = 0;
-    while (upper < weights.size() && state.motions[upper].threshold < at) ++upper;
-    if (upper == 0 || upper == weights.size()) {
-        weights[upper == 0 ? 0 : weights.size() - 1] = 1;
-        return weights;
+    while (upper < motions && state.motions[upper].threshold < at) ++upper;
+    if (upper == 0 || upper == motions) {
+        playing.shares[0] = {upper == 0 ? 0 : motions - 1, 1};
+        playing.count = 1;
+        return playing;
     }
     const float low = state.motions[upper - 1].threshold;
     const float t = Ratio(at - low, state.motions[upper].threshold - low);
-    weights[upper - 1] = 1 - t;
-    weights[upper] = t;
-    return weights;
+    playing.shares = {{{upper - 1, 1 - t}, {upper, t}}};
+    playing.count = 2;
+    return playing;
 }
 
 /// Seconds of one pass: a blend takes the lengths of its clips by their shares.
-float PassLength(const State& state, const std::vector<float>& weights) {
+float PassLength(const State& state, const MotionShares& weights) {
     float length = 0;
-    for (size_t i = 0; i < weights.size(); ++i) {
-        const Clip* clip = state.motions[i].clip;
-        if (clip) length += weights[i] * clip->length / std::max(1e-4f, std::abs(clip->speed));
+    for (const auto& [motion, weight] : weights) {
+        const Clip* clip = state.motions[motion].clip;
+        if (clip) length += weight * clip->length / std::max(1e-4f, std::abs(clip->speed));
     }
     return length;
 }
@@ -105,14 +120,14 @@ void Animator::StepPlayback(int layerIndex, const std::shared_ptr<StatePlayback>
                             bool raises) {
     // `playback` is a share of the state, which keeps it alive should one of its events replace it.
     const State& state = controller->layers[layerIndex].states[playback->state];
-    const std::vector<float> weights = MotionWeights(state, values);
+    const MotionShares weights = MotionWeights(state, values);
     const float passLength = PassLength(state, weights);
     const float from = playback->time;
     playback->time += passLength > 0 ? deltaTime * state.speed / passLength : 0;
     if (!raises) return;
-    for (size_t i = 0; i < weights.size(); ++i) {
-        const Clip* clip = state.motions[i].clip;
-        if (!clip || weights[i] <= 0) continue;
+    for (const auto& [motion, weight] : weights) {
+        const Clip* clip = state.motions[motion].clip;
+        if (!clip || weight <= 0) continue;
         ForEachPassedEvent(*clip, from, playback->time, [&](const Clip::Event& event) {
             Raise(event.name);
             // A state that an event replaced says no more.
@@ -176,10 +191,9 @@ bool Animator::CanTake(const AnimatorController::Transition& transition, const S
 
 void Animator::AddToPose(const StatePlayback& playback, int layerIndex, float weight) {
     const State& state = controller->layers[layerIndex].states[playback.state];
-    const std::vector<float> weights = MotionWeights(state, values);
-    for (size_t i = 0; i < weights.size(); ++i) {
-        const Clip* clip = state.motions[i].clip;
-        if (clip) pose->AddClip(*clip, ClipTime(*clip, playback.time), weights[i] * weight);
+    for (const auto& [motion, share] : MotionWeights(state, values)) {
+        const Clip* clip = state.motions[motion].clip;
+        if (clip) pose->AddClip(*clip, ClipTime(*clip, playback.time), share * weight);
     }
 }
 
