@@ -24,7 +24,12 @@
 #include "game/player/player_animation.h"
 #include "game/player/player_data.h"
 #include "game/player/player_tutorial.h"
+#include "game/player/swing/rope_coil.h"
 #include "game/player/swing/swing.h"
+#include "game/player/swing/swing_grab.h"
+#include "game/player/swing/swing_throw.h"
+#include "game/player/throwables/grabbable.h"
+#include "game/player/throwables/grabbable_spawner.h"
 #include "game/world/camera/camera_pos_detector.h"
 #include "game/world/camera/camera_rig.h"
 #include "game/world/music.h"
@@ -55,7 +60,12 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<GravityApplierSystem>());                    // 20
     systems.push_back(std::make_unique<PlayerAnimationSystem>());                   // 21
     systems.push_back(std::make_unique<SwingSystem>());                             // 26
+    systems.push_back(std::make_unique<SwingGrabSystem>());                         // 27
+    systems.push_back(std::make_unique<SwingThrowSystem>());                        // 28
+    systems.push_back(std::make_unique<SwingObjectCoilSystem>());                   // 29
+    systems.push_back(std::make_unique<GrabbableSystem>());                         // 30
     systems.push_back(std::make_unique<HealthSystem>());                            // 31
+    systems.push_back(std::make_unique<GrabbableSpawnerSystem>());                  // 34
     systems.push_back(std::make_unique<ResDropSystem>());                           // 38
     systems.push_back(std::make_unique<ResCollectorSystem>());                      // 39
     systems.push_back(std::make_unique<ResObjSystem>());                            // 41
