@@ -30,7 +30,9 @@
 #include "game/player/swing/swing_throw.h"
 #include "game/player/throwables/grabbable.h"
 #include "game/player/throwables/grabbable_spawner.h"
+#include "game/player/weapons/bullet.h"
 #include "game/player/weapons/close_attack.h"
+#include "game/player/weapons/shoot.h"
 #include "game/world/camera/camera_pos_detector.h"
 #include "game/world/camera/camera_rig.h"
 #include "game/world/music.h"
@@ -61,6 +63,8 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<GravityApplierSystem>());                    // 20
     systems.push_back(std::make_unique<PlayerAnimationSystem>());                   // 21
     systems.push_back(std::make_unique<CloseAttackSystem>());                       // 22
+    systems.push_back(std::make_unique<ShootSystem>());                             // 24
+    systems.push_back(std::make_unique<BulletSystem>());                            // 25
     systems.push_back(std::make_unique<SwingSystem>());                             // 26
     systems.push_back(std::make_unique<SwingGrabSystem>());                         // 27
     systems.push_back(std::make_unique<SwingThrowSystem>());                        // 28
