@@ -25,6 +25,7 @@
 #include "game/player/player_data.h"
 #include "game/player/player_tutorial.h"
 #include "game/player/skins/player_skin.h"
+#include "game/player/skins/skin_panel.h"
 #include "game/player/swing/rope_coil.h"
 #include "game/player/swing/swing.h"
 #include "game/player/swing/swing_grab.h"
@@ -77,6 +78,7 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<GrabbableSpawnerSystem>());                  // 34
     systems.push_back(std::make_unique<PlayerSkinSystem>());                        // 35
     systems.push_back(std::make_unique<PlayerSkinSwapperSystem>());                 // 36
+    systems.push_back(std::make_unique<PlayerSkinUISystem>());                      // 37
     systems.push_back(std::make_unique<ResDropSystem>());                           // 38
     systems.push_back(std::make_unique<ResCollectorSystem>());                      // 39
     systems.push_back(std::make_unique<ResObjSystem>());                            // 41
