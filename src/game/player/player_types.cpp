@@ -89,7 +89,7 @@ void RegisterWeaponsAndSkins(TypeRegistry& types, ECSDefinition& ecs) {
 }
 
 void RegisterGadgets(TypeRegistry& types) {
-    types.AddBehaviour<ValleyJumper>("ValleyJumper");
+    types.AddBehaviour<ValleyJumper>("ValleyJumper").Operation("Activate", &ValleyJumper::Activate);
     types.AddBehaviour<MoveToFloor>("MoveToFloor");
     types.AddBehaviour<RadialForce>("RadialForce");
     types.AddBehaviour<PlayerEnterTriggerDetector>("PlayerEnterTriggerDetector");
