@@ -72,12 +72,13 @@ TEST_F(Throwables, AFastThrowHitsAtMostTwoBodiesAndTheClosedWindowGivesTheLookAn
     for (const char* post : {"Near", "Middle", "Far"}) Announce(post);
     GrabbableComponent& crate = SpawnCrate(Vec3(0));
     Frames(40);
-    Bus().OnThrowGrabbable(crate, Vec3(1, 0, 0), 20, Vec3(0));
+    Bus().OnThrowGrabbable(crate, Vec3(1, 0, 0), 1200, Vec3(0));
     const Color tint = crate.meshes[0].renderer->properties.tint;
     EXPECT_EQ(tint, crate.attackColor);
     ASSERT_TRUE(crate.currentTrail);
     Entity* trail = crate.currentTrail;
     SteppedFrames(50);
+    EXPECT_NEAR(crate.rigidbody->Velocity().x, 1200.0f / 60, 0.5f) << "a force over one step";
     EXPECT_EQ(HealthOf("Near"), 90);
     EXPECT_EQ(HealthOf("Middle"), 90);
     EXPECT_EQ(HealthOf("Far"), 100) << "two hits use up the window";
@@ -95,7 +96,7 @@ TEST_F(Throwables, ASlowThrowHurtsNothingAndEndsItsWindowAtOnce) {
     Announce("Near");
     GrabbableComponent& crate = SpawnCrate(Vec3(0));
     Frames(40);
-    Bus().OnThrowGrabbable(crate, Vec3(1, 0, 0), 4, Vec3(0));
+    Bus().OnThrowGrabbable(crate, Vec3(1, 0, 0), 240, Vec3(0));
     SteppedFrames(30);
     EXPECT_EQ(HealthOf("Near"), 100);
     EXPECT_TRUE(crate.isAppearanceResetted);

@@ -112,13 +112,17 @@ void GrabbableSystem::SetAsReleased(GrabbableComponent& g) {
     if (g.overrideRotWhenGrabbed && g.model) g.model->SetLocalEulerAngles(g.rotWhenReleased);
 }
 
+/// The throw's power is a force over the next physics step: a strong throw of 444 leaves a crate of mass 1 at about 7
+/// units a second at 60 steps a second, and the plain release of 20 lets it drop.
 void GrabbableSystem::StartBeingThrown(GrabbableComponent& g, Vec3 direction, float power, Vec3 throwerPos) {
     g.isAppearanceResetted = false;
     g.throwerPos = throwerPos;
     g.canAttackTimeAfterThrown = 0;
     if (g.rigidbody) {
+        // Riding the tip moved it by hand: it leaves with the throw alone, not with the tip's last jump.
         g.rigidbody->SetKinematic(false);
-        g.rigidbody->AddForce(direction * power, ForceMode::Impulse);
+        g.rigidbody->SetVelocity(Vec3(0));
+        g.rigidbody->AddForce(direction * power, ForceMode::Force);
     }
     SpawnTrail(g);
     for (GrabbableComponent::MeshProperties& mesh : g.meshes) {

@@ -114,6 +114,7 @@ private:
     void Setup(ShootComponent& component);
     void LinkAnimation(ShootComponent& component);
     void LinkInventory(ShootComponent& component);
+    void Activate(ShootComponent& component);
     void Deactivate(ShootComponent& component);
 
     void OnTriggerEnter(ShootComponent& component, Collider& other);

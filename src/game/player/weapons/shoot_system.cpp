@@ -25,7 +25,7 @@ void ShootSystem::SetupEvents() {
         component.ResetRuntimeData();
         Setup(component);
     });
-    gameEvent->OnActivateShoot.Add([](ShootComponent& component) { component.isActive = true; });
+    gameEvent->OnActivateShoot.Add([this](ShootComponent& component) { Activate(component); });
     gameEvent->OnDeactivateShoot.Add([this](ShootComponent& component) { Deactivate(component); });
 }
 
@@ -62,6 +62,18 @@ void ShootSystem::LinkInventory(ShootComponent& component) {
     component.OnReduceResBullet.Add([this, collector](const ResCount& count) {
         gameEvent->OnDecreaseCollectorItem(*collector, count.item, count.count);
     });
+}
+
+/// A gun that is drawn looks round afresh: switching its trigger off and on reports again what stands inside, also
+/// what came into it before it could tell what that was.
+void ShootSystem::Activate(ShootComponent& component) {
+    if (component.isActive) return;
+    component.isActive = true;
+    Collider* trigger = component.colliderTrigger ? component.colliderTrigger->Collider() : nullptr;
+    if (!trigger || !trigger->IsEnabled()) return;
+    component.possibleTargets.clear();
+    trigger->SetEnabled(false);
+    trigger->SetEnabled(true);
 }
 
 void ShootSystem::Deactivate(ShootComponent& component) {
