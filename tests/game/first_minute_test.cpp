@@ -22,6 +22,7 @@
 #include "game/game_types.h"
 #include "game/player/player_tutorial.h"
 #include "game/player/swing/swing.h"
+#include "shipped_game_test.h"
 #include "support/test_player.h"
 
 namespace Testing {
@@ -29,32 +30,14 @@ namespace {
 
 using namespace Kelvane;
 
-class FirstMinute : public EngineTest {
+class FirstMinute : public ShippedGameTest {
 protected:
-    void RegisterTypes(TypeRegistry& types) override { RegisterGameTypes(types); }
-    void SetUp() override { usesShippedContent = true; }
-
     void StartGame() {
-        Boot();
-        World::Get().LoadScene("base");
-        ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
-        Step(3);
+        ShippedGameTest::StartGame();
         start = Time::Now();
     }
 
     double Clock() const { return Time::Now() - start; }
-
-    Transform& Hero() const { return Find("Hero").transform; }
-    template <class T>
-    T& HeroComponent() const {
-        return *Find<Zentho::EntityComponent>("Hero").owner->GetComponent<T>();
-    }
-    int Held(const std::string& kind) const {
-        for (const auto& held : HeroComponent<ResCollectorComponent>().currentItems) {
-            if (held.item->id == kind) return held.count;
-        }
-        return 0;
-    }
 
     /// Every live entity that has a T, nearest to the hero first.
     template <class T>

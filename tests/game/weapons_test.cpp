@@ -26,6 +26,7 @@
 #include "game/player/weapons/close_attack.h"
 #include "game/player/weapons/shoot.h"
 #include "game/world/pop_up_parameters.h"
+#include "shipped_game_test.h"
 #include "support/test_player.h"
 
 namespace Testing {
@@ -33,16 +34,10 @@ namespace {
 
 using namespace Kelvane;
 
-class Weapons : public EngineTest {
+class Weapons : public ShippedGameTest {
 protected:
-    void RegisterTypes(TypeRegistry& types) override { RegisterGameTypes(types); }
-    void SetUp() override { usesShippedContent = true; }
-
     void StartGame() {
-        Boot();
-        World::Get().LoadScene("base");
-        ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
-        Step(3);
+        ShippedGameTest::StartGame();
         Bus().OnSpawnPopUpPanel_Calm.Add([this](const PopUpParameter& popUp) { popUps.push_back(popUp.Text); });
     }
 
@@ -62,18 +57,6 @@ protected:
     }
 
     Zentho::GameEvent& Bus() const { return *Find<GameManager>("GameManager").masterSystem->gameEvent; }
-    Transform& Hero() const { return Find("Hero").transform; }
-    template <class T>
-    T& HeroComponent() const {
-        return *Find<Zentho::EntityComponent>("Hero").owner->GetComponent<T>();
-    }
-    int Held(const std::string& kind) const {
-        for (const auto& held : HeroComponent<ResCollectorComponent>().currentItems) {
-            if (held.item->id == kind) return held.count;
-        }
-        return 0;
-    }
-
     /// Every live entity that has a T and passes the test, nearest to the point first.
     template <class T>
     std::vector<T*> NearestWith(const Vec3& to, const std::function<bool(T&)>& wanted) const {
