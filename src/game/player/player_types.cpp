@@ -62,7 +62,9 @@ void RegisterSwingAndThrowables(TypeRegistry& types, ECSDefinition& ecs) {
     ecs.AddGroup<SwingThrowComponentGroup>();
     ecs.AddComponent<SwingObjectCoilComponent>("SwingObjectCoilComponent");
     ecs.AddGroup<RopeCoilComponentGroup>();
-    types.AddBehaviour<RopeCoilTester>("RopeCoilTester");
+    types.AddBehaviour<RopeCoilTester>("RopeCoilTester")
+        .Operation("LineToTargets", &RopeCoilTester::LineToTargets)
+        .Operation("ResetLinePos", &RopeCoilTester::ResetLinePos);
     ecs.AddComponent<GrabbableComponent>("GrabbableComponent");
     ecs.AddGroup<GrabbableComponentGroup>();
     types.AddData<GrabbableItem>("GrabbableItem");
