@@ -35,17 +35,25 @@ void TestPlayer::Hold(double seconds) {
 
 // Steers every frame from where the walker is now, so that it curves back onto the target if it drifts.
 bool TestPlayer::WalkTo(const Transform& walker, const Vec3& target, float near, double maxSeconds) {
-    const Vec2 centre = Thumb();
-    Press(centre);
-    for (double walked = 0; glm::distance(Flat(walker.Position()), Flat(target)) > near; walked += EngineTest::FRAME) {
-        if (walked > maxSeconds) {
-            Release();
-            return false;
-        }
-        const Vec2 toward = Normalized(OnScreen(target) - OnScreen(walker.Position()));
-        DragTo(centre + toward * DRAG_PIXELS);
-    }
+    Press(Thumb());
+    const bool arrived = Steer(Thumb(), walker, target, near, maxSeconds);
     Release();
+    return arrived;
+}
+
+bool TestPlayer::WalkHolding(const Transform& walker, const Vec3& target, float near, double maxSeconds) {
+    const Vec2 from = finger;
+    const bool arrived = Steer(from, walker, target, near, maxSeconds);
+    DragTo(from);
+    return arrived;
+}
+
+bool TestPlayer::Steer(Vec2 from, const Transform& walker, const Vec3& target, float near, double maxSeconds) {
+    for (double walked = 0; glm::distance(Flat(walker.Position()), Flat(target)) > near; walked += EngineTest::FRAME) {
+        if (walked > maxSeconds) return false;
+        const Vec2 toward = Normalized(OnScreen(target) - OnScreen(walker.Position()));
+        DragTo(from + toward * DRAG_PIXELS);
+    }
     return true;
 }
 

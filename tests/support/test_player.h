@@ -27,6 +27,10 @@ public:
     /// the walker stands within `near` of it on the ground, then lifts the finger. False if it is not there in time.
     bool WalkTo(const Transform& walker, const Vec3& target, float near = 0.5f, double maxSeconds = 10);
 
+    /// The same with the finger already down where it came down, and still down at the end, back at that point so
+    /// that the walker stops. False if it is not there in time.
+    bool WalkHolding(const Transform& walker, const Vec3& target, float near = 0.5f, double maxSeconds = 10);
+
     static Vec2 ScreenCentre();
     /// Where a thumb rests on a phone held upright: low on the screen and in the middle, clear of the hero.
     static Vec2 Thumb();
@@ -34,6 +38,9 @@ public:
     static Vec2 OnScreen(const Vec3& world);
 
 private:
+    /// Drags from the point toward the target every frame until the walker is near it; the finger stays down.
+    bool Steer(Vec2 from, const Transform& walker, const Vec3& target, float near, double maxSeconds);
+
     EngineTest& test;
     Vec2 finger{0};
 };

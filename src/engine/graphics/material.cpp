@@ -45,6 +45,13 @@ void MaterialProperties::SetColor(const std::string& name, const Color& color) {
     }
 }
 
+Color MaterialProperties::GetColor(const std::string& name) const {
+    if (name == "_Color") return tint;
+    if (name == "_EmissionColor") return emission;
+    const Vec4* value = Find(name);
+    return value ? Color{value->x, value->y, value->z, value->w} : WHITE;
+}
+
 const Vec4* MaterialProperties::Find(const std::string& name) const {
     const auto known = std::ranges::find(others, name, &Value::name);
     return known != others.end() ? &known->value : nullptr;

@@ -48,6 +48,8 @@ struct MaterialProperties {
     void Set(const std::string& name, float value) { Set(name, Vec4(value, 0, 0, 0)); }
     /// Knows "_Color" and "_EmissionColor" as the tint and the emission.
     void SetColor(const std::string& name, const Color& color);
+    /// What `SetColor` last set under the name; white for a property never set.
+    Color GetColor(const std::string& name) const;
     const Vec4* Find(const std::string& name) const;
 };
 

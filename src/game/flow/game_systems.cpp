@@ -24,7 +24,18 @@
 #include "game/player/player_animation.h"
 #include "game/player/player_data.h"
 #include "game/player/player_tutorial.h"
+#include "game/player/skins/player_skin.h"
+#include "game/player/skins/skin_panel.h"
+#include "game/player/swing/rope_coil.h"
 #include "game/player/swing/swing.h"
+#include "game/player/swing/swing_grab.h"
+#include "game/player/swing/swing_throw.h"
+#include "game/player/throwables/grabbable.h"
+#include "game/player/throwables/grabbable_spawner.h"
+#include "game/player/weapons/bullet.h"
+#include "game/player/weapons/close_attack.h"
+#include "game/player/weapons/shoot.h"
+#include "game/player/weapons/weapon_swapper.h"
 #include "game/world/camera/camera_pos_detector.h"
 #include "game/world/camera/camera_rig.h"
 #include "game/world/music.h"
@@ -54,8 +65,20 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<MoveSystem>());                              // 19
     systems.push_back(std::make_unique<GravityApplierSystem>());                    // 20
     systems.push_back(std::make_unique<PlayerAnimationSystem>());                   // 21
+    systems.push_back(std::make_unique<CloseAttackSystem>());                       // 22
+    systems.push_back(std::make_unique<WeaponSwapperSystem>());                     // 23
+    systems.push_back(std::make_unique<ShootSystem>());                             // 24
+    systems.push_back(std::make_unique<BulletSystem>());                            // 25
     systems.push_back(std::make_unique<SwingSystem>());                             // 26
+    systems.push_back(std::make_unique<SwingGrabSystem>());                         // 27
+    systems.push_back(std::make_unique<SwingThrowSystem>());                        // 28
+    systems.push_back(std::make_unique<SwingObjectCoilSystem>());                   // 29
+    systems.push_back(std::make_unique<GrabbableSystem>());                         // 30
     systems.push_back(std::make_unique<HealthSystem>());                            // 31
+    systems.push_back(std::make_unique<GrabbableSpawnerSystem>());                  // 34
+    systems.push_back(std::make_unique<PlayerSkinSystem>());                        // 35
+    systems.push_back(std::make_unique<PlayerSkinSwapperSystem>());                 // 36
+    systems.push_back(std::make_unique<PlayerSkinUISystem>());                      // 37
     systems.push_back(std::make_unique<ResDropSystem>());                           // 38
     systems.push_back(std::make_unique<ResCollectorSystem>());                      // 39
     systems.push_back(std::make_unique<ResObjSystem>());                            // 41

@@ -62,7 +62,9 @@ void RegisterSwingAndThrowables(TypeRegistry& types, ECSDefinition& ecs) {
     ecs.AddGroup<SwingThrowComponentGroup>();
     ecs.AddComponent<SwingObjectCoilComponent>("SwingObjectCoilComponent");
     ecs.AddGroup<RopeCoilComponentGroup>();
-    types.AddBehaviour<RopeCoilTester>("RopeCoilTester");
+    types.AddBehaviour<RopeCoilTester>("RopeCoilTester")
+        .Operation("LineToTargets", &RopeCoilTester::LineToTargets)
+        .Operation("ResetLinePos", &RopeCoilTester::ResetLinePos);
     ecs.AddComponent<GrabbableComponent>("GrabbableComponent");
     ecs.AddGroup<GrabbableComponentGroup>();
     types.AddData<GrabbableItem>("GrabbableItem");
@@ -89,7 +91,7 @@ void RegisterWeaponsAndSkins(TypeRegistry& types, ECSDefinition& ecs) {
 }
 
 void RegisterGadgets(TypeRegistry& types) {
-    types.AddBehaviour<ValleyJumper>("ValleyJumper");
+    types.AddBehaviour<ValleyJumper>("ValleyJumper").Operation("Activate", &ValleyJumper::Activate);
     types.AddBehaviour<MoveToFloor>("MoveToFloor");
     types.AddBehaviour<RadialForce>("RadialForce");
     types.AddBehaviour<PlayerEnterTriggerDetector>("PlayerEnterTriggerDetector");

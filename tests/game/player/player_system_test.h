@@ -59,6 +59,16 @@ protected:
         }
     }
 
+    /// The same with the physics-step systems ticked once a frame, before the step, as the game manager does at a
+    /// step of one frame.
+    void SteppedFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            master->OnFixedUpdate(static_cast<float>(FRAME));
+            Step();
+            master->OnUpdate(static_cast<float>(FRAME));
+        }
+    }
+
     GameEvent& Bus() const { return *master->gameEvent; }
 
     std::unique_ptr<MasterSystem> master;

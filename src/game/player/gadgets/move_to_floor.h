@@ -9,6 +9,7 @@ namespace Kelvane {
 class MoveToFloor final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    void Awake() override;
 
     /// What counts as ground.
     LayerMask layerMask;

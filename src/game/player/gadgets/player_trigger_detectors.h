@@ -18,10 +18,20 @@ public:
 
     /// How often it has fired.
     int triggeredCount = 0;
+
+protected:
+    /// For the player's body: fires every time, or only the first time.
+    void OnPlayer(const Collider& other);
 };
 
-class PlayerEnterTriggerDetector final : public PlayerTriggerDetector {};
+class PlayerEnterTriggerDetector final : public PlayerTriggerDetector {
+public:
+    void OnTriggerEnter(Collider& other) override { OnPlayer(other); }
+};
 
-class PlayerExitTriggerDetector final : public PlayerTriggerDetector {};
+class PlayerExitTriggerDetector final : public PlayerTriggerDetector {
+public:
+    void OnTriggerExit(Collider& other) override { OnPlayer(other); }
+};
 
 }  // namespace Kelvane

@@ -14,6 +14,8 @@ namespace Kelvane {
 class RadialForce final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    void OnEnable() override;
+    void Update() override;
 
     /// Impulse given every frame.
     float force = 10;

@@ -4,6 +4,11 @@
 
 #include "engine/scene/routine.h"
 #include "engine/vocabulary.h"
+#include "framework/bus_types.h"
+
+namespace Zentho {
+struct GameEvent;
+}
 
 namespace Engine {
 class Animator;
@@ -25,6 +30,10 @@ public:
     static int Animation_Swing2To1();
 
     void Describe(Fields& fields) override;
+    void Awake() override;
+
+    /// Arms the jumper: from now on the player walking into its trigger swings across. Bound by designers.
+    void Activate();
 
     /// Starts a jump.
     Ref<ColliderTriggerProxy> colliderProxy;
@@ -59,6 +68,19 @@ public:
     RoutineHandle swingRoutine;
     /// Found in the scene when first needed; the way to the bus.
     Ref<GameManager> gameManager;
+
+private:
+    void OnPlayerEnter(Collider& other);
+    void StartSwing(Entity& player);
+    void SetupPlayer(Entity& player);
+    void HandBack(Ref<Entity> player);
+    Routine Swing(Ref<Entity> player, Ref<Transform> landing);
+    /// The share of the way to its target point that the character covers this frame.
+    float Follow() const;
+    void ResetRope();
+    void PlaceRope(const Vec3& start, const Vec3& end);
+    /// Null when the scene has no game manager, or it has not started.
+    GameEvent* Bus();
 };
 
 }  // namespace Kelvane

@@ -8,6 +8,8 @@
 #include "engine/content/asset.h"
 #include "framework/bus_types.h"
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
+#include "framework/save/game_data.h"
 
 namespace Engine {
 class AimConstraint;
@@ -79,6 +81,31 @@ public:
     /// Empty until a saved skin is taken or one is put on.
     std::string currentSkinID;
     Ref<PlayerSkinComponent> currentSkinComponent;
+};
+
+/// Resets the skin component of a spawned model; nothing else.
+class PlayerSkinSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+};
+
+/// Puts skins on: the saved one at the start of the game, a chosen one when the skin panel closes. Everything of the
+/// player that points into the model is rewired to the new one, and the old model goes.
+class PlayerSkinSwapperSystem final : public AGameSystem {
+public:
+    void Load(GameData& gameData) override;
+    void SetupEvents() override;
+    void StartGame() override;
+
+private:
+    void SwapSkin(PlayerSkinSwapperComponent& swapper, PlayerSkin* skin);
+    void Rewire(PlayerSkinSwapperComponent& swapper, PlayerSkinComponent& skin);
+    void RewireWeapon(PlayerSkinSwapperComponent& swapper, PlayerSkinComponent& skin);
+    void ApplyPlacedWeapon(PlayerSkinSwapperComponent& swapper);
+    static void DestroyOldModels(Transform& modelParent, const SceneObject& worn);
+
+    GameData::PlayerSkinData* record = nullptr;
+    std::vector<Ref<PlayerSkinSwapperComponent>> swappers;
 };
 
 }  // namespace Kelvane

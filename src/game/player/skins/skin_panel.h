@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
+#include "framework/save/game_data.h"
 
 namespace Engine {
 class Animator;
@@ -80,6 +82,34 @@ public:
     std::vector<ButtonProperties> currentSkinButtons;
     /// Skins unlocked since the panel was last closed.
     std::vector<std::string> newUnlockedSkinIDs;
+};
+
+/// The skin panel: choosing an unlocked skin selects it and saves the choice at once; closing the panel puts the
+/// selected skin on. Serves the first panel spawned.
+class PlayerSkinUISystem final : public AGameSystem {
+public:
+    using ButtonProperties = PlayerSkinUIComponent::ButtonProperties;
+
+    /// Shown for a locked skin, with the level that unlocks it counted from 1.
+    static constexpr const char* LOCKED_TEXT = "LEVEL {0}";
+
+    void Load(GameData& gameData) override;
+    void SetupEvents() override;
+
+private:
+    void Setup(PlayerSkinUIComponent& panel);
+    std::vector<std::string> UnlockedSkinIDs() const;
+    void Open();
+    void Close(bool clicked);
+    void SetOpen(bool open);
+    void BuildButtons();
+    void Select(ButtonProperties& entry, const std::vector<std::string>& unlocked, bool animate);
+    void OnSkinButtonClicked(PlayerSkinButton& button);
+    void ShowLocked(const PlayerSkin& skin);
+    void TryShowRedBadge(int newLevel);
+
+    GameData::PlayerSkinData* record = nullptr;
+    Ref<PlayerSkinUIComponent> panel;
 };
 
 }  // namespace Kelvane

@@ -4,6 +4,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -51,5 +52,39 @@ public:
 };
 
 class SwingGrabComponentGroup final : public ComponentGroup<SwingGrabComponentGroup, SwingGrabComponent> {};
+
+/// Decides what the rope takes and lets go, holds the taken object on the tip, hands wear over to it from every body
+/// with health that it touches, and throws it plainly when no timed throw takes over.
+class SwingGrabSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+    /// Lowers the cooldown down to 0; the frame tick does the same itself.
+    static void Cooldown(SwingGrabComponent& component, float deltaTime);
+
+private:
+    void Setup(SwingGrabComponent& component);
+    void LinkSwing(SwingGrabComponent& component);
+    void LinkThrow(SwingGrabComponent& component);
+    void SetUpgradedGrabWeigth(SwingGrabComponent& component, int value);
+
+    void TryGrab(SwingGrabComponent& component, EntityComponent& other);
+    void IncreaseGrabbedComponentApplyDamageCount(SwingGrabComponent& component);
+    bool CanGrab(const SwingGrabComponent& component, const GrabbableComponent& g) const;
+    void Grab(SwingGrabComponent& component, GrabbableComponent& g);
+    void SpawnRopeCoil(SwingGrabComponent& component, GrabbableComponent& g);
+    void CountInEarlierDamage(GrabbableComponent& g, HealthComponent& health);
+    void Hold(SwingGrabComponent& component, float deltaTime);
+
+    void TryRelease(SwingGrabComponent& component);
+    void ReleaseGrabbedObject(SwingGrabComponent& component);
+    void ResetGrab(SwingGrabComponent& component);
+    Vec3 CalculateThrowDirection(SwingGrabComponent& component) const;
+};
+
+/// How much of an object's wear earlier damage did: the uses that its missing health stands for, counted in floats
+/// so that a maximum health smaller than the use count divides nothing by zero.
+int WearFromEarlierDamage(int maxApplyDamageCount, int currentHealth, int maxHealth);
 
 }  // namespace Kelvane

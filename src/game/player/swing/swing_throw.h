@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Engine {
 class AudioSource;
@@ -51,5 +52,20 @@ public:
 };
 
 class SwingThrowComponentGroup final : public ComponentGroup<SwingThrowComponentGroup, SwingThrowComponent> {};
+
+/// The release motion that flings the tip forward when a swing stops, the forward throw at its release moment, the
+/// whack of every stop and the arrows shown while something is held.
+class SwingThrowSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    void Throw(SwingThrowComponent& component, GrabbableComponent& g);
+    void OnStoppedSwinging(SwingThrowComponent& component);
+    void PlayReleasingMotion(SwingThrowComponent& component, SwingComponent& swing, float deltaTime,
+                             const Action& onReleaseGrabbedObject, const Action& onFinishedHolding);
+    void ShowSwingAreaArrows(SwingThrowComponent& component, bool show);
+    Vec3 CalculateReleaseDirection(SwingThrowComponent& component) const;
+};
 
 }  // namespace Kelvane

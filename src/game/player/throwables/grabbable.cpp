@@ -7,6 +7,7 @@
 #include "engine/graphics/renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/transform.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
 
 namespace Kelvane {
@@ -24,6 +25,13 @@ void GrabbableComponent::AlternateScale::Describe(Fields& fields) {
 void GrabbableComponent::MeshProperties::Describe(Fields& fields) {
     fields("renderer", renderer);
     fields("healths", healths);
+}
+
+void GrabbableComponent::MeshProperties::Initialize(const std::string& colorPropertyName) {
+    filter = renderer;
+    if (!renderer) return;
+    intitialColor = renderer->properties.GetColor(colorPropertyName);
+    initialMesh = renderer->mesh;
 }
 
 int GrabbableComponent::Parameter_Swung() {
@@ -66,19 +74,53 @@ void GrabbableComponent::Describe(Fields& fields) {
 }
 
 void GrabbableComponent::ResetRuntimeData() {
+    if (!isInitialized) {
+        RememberInitialLook();
+    } else {
+        RestoreInitialLook();
+    }
     isBroken = false;
-    isAppearanceResetted = false;
+    // Nothing was thrown yet, so there is no look to bring back when the closed window is first seen.
+    isAppearanceResetted = true;
     lastGrabbedTime = Time::Now();
     currentApplyDamageCount = 0;
     throwerPos = Vec3{0};
     // Just past the attack window: a resting object hurts nothing.
     canAttackTimeAfterThrown = DURATION_TO_ATTACK + 0.1f;
     currentTrail = nullptr;
+    if (rigidbody && !rigidbody->IsKinematic()) rigidbody->SetVelocity(Vec3{0});
     OnAppearanceResetted.Clear();
     OnApplyDamagedToHealthByCountIncreased.Clear();
     OnBroken.Clear();
     OnBrokenHealth.Clear();
     OnGrabbed.Clear();
+}
+
+void GrabbableComponent::RememberInitialLook() {
+    isInitialized = true;
+    initialScale = owner->transform->LocalScale();
+    if (model) {
+        initialModelPos = model->LocalPosition();
+        initialModelRot = model->LocalRotation();
+    }
+    for (MeshProperties& each : meshes) each.Initialize(meshColorPropertyName);
+    ropePos.clear();
+    if (!ropePosParent) return;
+    for (int i = 0; i < ropePosParent->ChildCount(); ++i) ropePos.emplace_back(&ropePosParent->Child(i));
+}
+
+/// An object back from the pool wore out or broke in its last use: it comes back whole.
+void GrabbableComponent::RestoreInitialLook() {
+    owner->transform->SetLocalScale(initialScale);
+    if (model) {
+        model->SetLocalPosition(initialModelPos);
+        model->SetLocalRotation(initialModelRot);
+    }
+    for (MeshProperties& each : meshes) {
+        if (!each.filter) continue;
+        each.filter->mesh = each.initialMesh;
+        each.filter->properties.SetColor(meshColorPropertyName, each.intitialColor);
+    }
 }
 
 bool GrabbableComponent::IsImmune() const {

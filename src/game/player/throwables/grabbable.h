@@ -7,6 +7,7 @@
 
 #include "engine/core/color.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 #include "game/combat/health/damage_types.h"
 #include "game/economy/inventory/resource_items.h"
 
@@ -53,6 +54,15 @@ public:
         Color intitialColor = WHITE;
         /// What holds the mesh that is swapped: the renderer itself, which draws its own mesh.
         Ref<MeshRenderer> filter;
+        /// The mesh before any wear, read at the first spawn, so that a reused object comes back whole.
+        Mesh* initialMesh = nullptr;
+
+        /// Reads the colour of the property and the unworn mesh.
+        void Initialize(const std::string& colorPropertyName);
+        MeshRenderer* Renderer() const { return renderer; }
+        MeshRenderer* Filter() const { return filter; }
+        const std::vector<AlternativeMesh>& Healths() const { return healths; }
+        Color IntitialColor() const { return intitialColor; }
     };
 
     /// Seconds after a spawn or a grab during which it cannot be grabbed.
@@ -76,6 +86,10 @@ public:
 
     /// Scaled game time is before the end of the immunity after the last spawn or grab.
     bool IsImmune() const;
+    /// 1 unworn, 0 fully worn.
+    float RemainingUseRatio() const {
+        return maxApplyDamageCount > 0 ? 1 - static_cast<float>(currentApplyDamageCount) / maxApplyDamageCount : 0;
+    }
 
     Ref<Rigidbody> rigidbody;
     /// Optional.
@@ -151,8 +165,47 @@ public:
     Callbacks<> OnBroken;
     Callbacks<> OnBrokenHealth;
     Callbacks<> OnGrabbed;
+
+private:
+    void RememberInitialLook();
+    void RestoreInitialLook();
 };
 
 class GrabbableComponentGroup final : public ComponentGroup<GrabbableComponentGroup, GrabbableComponent> {};
+
+/// Switches a throwable's physics between held and free, throws it, lets it hurt what it hits for a short window
+/// after the throw, wears it down and breaks it.
+class GrabbableSystem final : public AGameSystem, public IFixedUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnFixedUpdate(float deltaTime) override;
+
+private:
+    void Reset(GrabbableComponent& g);
+    void Setup(GrabbableComponent& g);
+    void LinkEnemy(GrabbableComponent& g);
+    void LinkHealth(GrabbableComponent& g);
+    void LinkExplosion(GrabbableComponent& g);
+
+    void SetAsGrabbed(GrabbableComponent& g);
+    void SetAsReleased(GrabbableComponent& g);
+    void StartBeingThrown(GrabbableComponent& g, Vec3 direction, float power, Vec3 throwerPos);
+    void SpawnTrail(GrabbableComponent& g);
+    void RemoveTrail(GrabbableComponent& g);
+    void SpawnHitVFX(GrabbableComponent& g, Vec3 point);
+
+    void IncreaseCanAttackTime(GrabbableComponent& g, float deltaTime);
+    void ResetAppearance(GrabbableComponent& g);
+    void ThrownHit(GrabbableComponent& g, Collider& other);
+    bool IsFlyingFastEnough(const GrabbableComponent& g) const;
+
+    void IncreaseCurrentApplyDamageCount(GrabbableComponent& g, int count);
+    void SetApplyDamageCount(GrabbableComponent& g, int count);
+    void ApplyWearLook(GrabbableComponent& g, float remainingRatio);
+    void ModifyScale(GrabbableComponent& g, float remainingRatio);
+    void ModifyMeshFilter(GrabbableComponent& g, float remainingRatio);
+    void ModifyMeshColor(GrabbableComponent& g, float towardInitial);
+    void Break(GrabbableComponent& g);
+};
 
 }  // namespace Kelvane

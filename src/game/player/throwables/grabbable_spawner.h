@@ -9,6 +9,7 @@
 #include "engine/content/asset.h"
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -69,5 +70,22 @@ public:
 
 class GrabbableSpawnerComponentGroup final
     : public ComponentGroup<GrabbableSpawnerComponentGroup, GrabbableSpawnerComponent> {};
+
+/// Refills the vacant points of every spawner after its cooldown while the player is away, and frees the points
+/// whose throwables were carried off or went back to the pool.
+class GrabbableSpawnerSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void Setup(GrabbableSpawnerComponent& spawner);
+    void ReduceCooldownToSpawn(GrabbableSpawnerComponent& spawner, float deltaTime);
+    GrabbableSpawnerComponent::SpawnPos* TryGetVacantSpawnPoint(GrabbableSpawnerComponent& spawner) const;
+    void Spawn(GrabbableSpawnerComponent& spawner);
+    void RemoveGrabbableFromPointAtDistance(GrabbableSpawnerComponent& spawner);
+    void PlayAnimationSpawn(Transform& point, const Curve& curve, float duration);
+    void FreePointOf(GrabbableComponent& g);
+};
 
 }  // namespace Kelvane

@@ -6,6 +6,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 #include "game/combat/health/damage_types.h"
 #include "game/economy/inventory/resource_items.h"
 
@@ -64,5 +65,24 @@ public:
 };
 
 class BulletComponentGroup final : public ComponentGroup<BulletComponentGroup, BulletComponent> {};
+
+/// Flies bullets straight ahead every physics step, damages the first valid thing each hits and whatever stands in
+/// its collateral trigger when it ends, by a hit or by age.
+class BulletSystem final : public AGameSystem, public IFixedUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnFixedUpdate(float deltaTime) override;
+
+private:
+    void Setup(BulletComponent& bullet);
+    void Fly(BulletComponent& bullet, float deltaTime);
+    bool IsIgnored(const BulletComponent& bullet, const Collider& other) const;
+    HealthComponent* ValidHealth(const BulletComponent& bullet, const Collider& other) const;
+    void OnHit(BulletComponent& bullet, Collider& other);
+    void OnCollateralEnter(BulletComponent& bullet, Collider& other);
+    void OnCollateralExit(BulletComponent& bullet, Collider& other);
+    void Damage(BulletComponent& bullet, HealthComponent& health, int damage);
+    void End(BulletComponent& bullet, HealthComponent* spared);
+};
 
 }  // namespace Kelvane

@@ -6,6 +6,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Engine {
 class AudioSource;
@@ -63,6 +64,9 @@ public:
     Callbacks<> OnEntitiesInColliderAboveZero;
     /// When the list becomes empty.
     Callbacks<> OnEntitiesInColliderIsZero;
+    /// The broadcaster heard now and the handler there, so that a new set-up leaves one handler in all.
+    Ref<AnimationEventBroadcaster> listenedEvent;
+    HandlerId animationEventHandler = HandlerId::None;
 };
 
 /// On a close-combat weapon model: where its hit effects appear.
@@ -75,5 +79,26 @@ public:
 };
 
 class CloseAttackComponentGroup final : public ComponentGroup<CloseAttackComponentGroup, CloseAttackComponent> {};
+
+/// Strikes every valid target in the melee trigger on each "attack" event of the worn skin's clips, and keeps the
+/// melee animation on while a target is listed.
+class CloseAttackSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    void Setup(CloseAttackComponent& component);
+    void ListenToClipEvents(CloseAttackComponent& component);
+
+    bool IsValidTarget(const CloseAttackComponent& component, const Entity& target) const;
+    void OnTriggerEnter(CloseAttackComponent& component, Collider& other);
+    void OnTriggerExit(CloseAttackComponent& component, Collider& other);
+    void PruneEntities(CloseAttackComponent& component);
+    void StopIfEmpty(CloseAttackComponent& component);
+    void OnClipEvent(CloseAttackComponent& component, const std::string& name);
+    void PlayWhoosh(CloseAttackComponent& component);
+    void Attack(CloseAttackComponent& component);
+    void SpawnHitVFX(CloseAttackComponent& component, HealthComponent& health);
+};
 
 }  // namespace Kelvane

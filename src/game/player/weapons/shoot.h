@@ -8,6 +8,7 @@
 #include "engine/scene/layers.h"
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 #include "game/combat/health/damage_types.h"
 #include "game/economy/inventory/resource_items.h"
 
@@ -98,5 +99,39 @@ public:
 };
 
 class ShootComponentGroup final : public ComponentGroup<ShootComponentGroup, ShootComponent> {};
+
+/// Aims the active gun at the closest candidate in its detection trigger and fires a paid bullet every cooldown
+/// while the line of fire is clear; says "NO AMMO" now and then while it cannot pay.
+class ShootSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+    /// Where the gun aims at a health: half the height of its bar anchor above its feet, else one unit up.
+    static Vec3 AimPoint(const HealthComponent& health);
+
+private:
+    void Setup(ShootComponent& component);
+    void LinkAnimation(ShootComponent& component);
+    void LinkInventory(ShootComponent& component);
+    void Activate(ShootComponent& component);
+    void Deactivate(ShootComponent& component);
+
+    void OnTriggerEnter(ShootComponent& component, Collider& other);
+    void OnTriggerExit(ShootComponent& component, Collider& other);
+    void HandleTargets(ShootComponent& component, float deltaTime);
+    void DropCandidates(ShootComponent& component);
+    void ChooseTarget(ShootComponent& component, float deltaTime);
+    HealthComponent* ClosestCandidate(const ShootComponent& component) const;
+    void StartShooting(ShootComponent& component, HealthComponent& target);
+    void StopShooting(ShootComponent& component);
+
+    void Update(ShootComponent& component, float deltaTime);
+    void TryShoot(ShootComponent& component);
+    bool IsLineOfFireClear(const ShootComponent& component, const Vec3& direction) const;
+    bool TryPay(ShootComponent& component);
+    void SpawnBullet(ShootComponent& component, const Vec3& direction);
+    void ComplainAboutAmmunition(ShootComponent& component);
+};
 
 }  // namespace Kelvane

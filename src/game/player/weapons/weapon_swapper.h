@@ -5,6 +5,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -21,6 +22,16 @@ public:
     Ref<Transform> weaponPos;
     /// The weapon model under it.
     Ref<EntityComponent> currentWeaponEC;
+};
+
+/// Applies the worn weapon model to the player's melee and gun, and makes the rope or the gun the primary weapon.
+class WeaponSwapperSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    void ApplyWeapon(WeaponSwapperComponent& component);
+    void SwitchPrimaryWeapon(WeaponSwapperComponent& component, WeaponSwapperPrimaryWeapon weapon);
 };
 
 }  // namespace Kelvane
