@@ -4,6 +4,9 @@
 #include "framework/systems/event_invoker.h"
 #include "framework/systems/haptics.h"
 #include "framework/systems/pool.h"
+#include "game/combat/effects/explosion.h"
+#include "game/combat/effects/pfx_applier.h"
+#include "game/combat/effects/pfx_target.h"
 #include "game/combat/effects/ragdoll_fader.h"
 #include "game/combat/effects/self_exploder.h"
 #include "game/combat/effects/split_animation.h"
@@ -73,6 +76,9 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<SplitAnimationSystem>());                    // 45
     systems.push_back(std::make_unique<RagdollFaderSystem>());                      // 46
     systems.push_back(std::make_unique<SelfExploderSystem>());                      // 47
+    systems.push_back(std::make_unique<PFXApplierSystem>());                        // 57
+    systems.push_back(std::make_unique<PFXTargetSystem>());                         // 58
+    systems.push_back(std::make_unique<ExplosionSystem>());                         // 59
     systems.push_back(std::make_unique<BuildingBuilderSystem>());                   // 60
     systems.push_back(std::make_unique<HealthUISystem>());                          // 69
     systems.push_back(std::make_unique<HealthBarSystem>());                         // 70
