@@ -10,6 +10,12 @@
 #include "game/combat/effects/ragdoll_fader.h"
 #include "game/combat/effects/self_exploder.h"
 #include "game/combat/effects/split_animation.h"
+#include "game/combat/enemies/enemy.h"
+#include "game/combat/enemies/enemy_animation.h"
+#include "game/combat/enemies/enemy_attack.h"
+#include "game/combat/enemies/enemy_brain.h"
+#include "game/combat/enemies/enemy_move.h"
+#include "game/combat/enemies/enemy_spawner.h"
 #include "game/combat/health/game_over.h"
 #include "game/combat/health/healing_area.h"
 #include "game/combat/health/health.h"
@@ -76,6 +82,13 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<SplitAnimationSystem>());                    // 45
     systems.push_back(std::make_unique<RagdollFaderSystem>());                      // 46
     systems.push_back(std::make_unique<SelfExploderSystem>());                      // 47
+    systems.push_back(std::make_unique<EnemySystem>());                             // 48
+    systems.push_back(std::make_unique<EnemyMoveSystem>());                         // 49
+    systems.push_back(std::make_unique<EnemyAnimationSystem>());                    // 50
+    systems.push_back(std::make_unique<EnemyAttackSystem>());                       // 51
+    systems.push_back(std::make_unique<EnemySpawnerSystem>());                      // 52
+    systems.push_back(std::make_unique<EnemyBrainSystem>());                        // 53
+    systems.push_back(std::make_unique<EnemyBrainSystem_Thief>());                  // 54
     systems.push_back(std::make_unique<PFXApplierSystem>());                        // 57
     systems.push_back(std::make_unique<PFXTargetSystem>());                         // 58
     systems.push_back(std::make_unique<ExplosionSystem>());                         // 59
