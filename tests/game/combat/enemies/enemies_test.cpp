@@ -173,5 +173,22 @@ TEST_F(Enemies, ABrainWhoseTargetDiesTurnsToThePlayerAtOnceAndAStuckEnemyStrikes
     EXPECT_EQ(attacks, 2);
 }
 
+TEST_F(Enemies, AStagedEnemyGoesForThePlayerASecondAfterItStarts) {
+    Landing(R"(
+- {name: Ground, position: [0, -0.5, -20], behaviours: [BoxCollider: {size: [40, 1, 40]}]}
+- name: Staged
+  template: goblin
+  position: [4, 0, -26]
+  behaviours: [AutoInitializeEntityComponent, Test_AttackPlayer]
+)");
+    StartGame();
+    auto& move = ComponentAt<EnemyMoveComponent>("Staged");
+    RunFor(0.9);
+    EXPECT_FALSE(move.target) << "its brain would wait 3 s";
+    RunFor(0.2);
+    EXPECT_EQ(move.target.Get(), &Find("Player").transform);
+    EXPECT_TRUE(RunUntil([&] { return Player().currentHealth < 100; }, 8)) << "and it strikes";
+}
+
 }  // namespace
 }  // namespace Kelvane

@@ -108,5 +108,24 @@ TEST_F(HealthBars, ThePlayersDeathShowsThePanelAndReloadsHalfASecondLater) {
     EXPECT_EQ(reloads, 1);
 }
 
+TEST_F(HealthBars, AStagedHealthIsForcedLowWithoutDyingAndShowsItsBar) {
+    Landing(R"(
+- name: Goblin
+  behaviours:
+    - AutoInitializeEntityComponent
+    - EntityComponent: [HealthComponent: {healthBarPos: Top}]
+    - Ads_ForceHealthToOne: {currentHealth: 0}
+  children: [{name: Top, position: [0, 2, 0]}]
+)");
+    StartGame();
+    RunFor(1.4);
+    EXPECT_EQ(Goblin().currentHealth, 100);
+    RunFor(0.2);
+    EXPECT_EQ(Goblin().currentHealth, 0);
+    EXPECT_FALSE(Goblin().isDead);
+    ASSERT_TRUE(Goblin().healthBar);
+    EXPECT_FLOAT_EQ(Goblin().healthBar->fillBar->GetTransform().LocalPosition().x, -2) << "empty";
+}
+
 }  // namespace
 }  // namespace Kelvane
