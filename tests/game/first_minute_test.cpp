@@ -22,6 +22,7 @@
 #include "game/game_types.h"
 #include "game/player/player_tutorial.h"
 #include "game/player/swing/swing.h"
+#include "game/shipped_game_test.h"
 #include "support/test_player.h"
 
 namespace Testing {
@@ -29,16 +30,10 @@ namespace {
 
 using namespace Kelvane;
 
-class FirstMinute : public EngineTest {
+class FirstMinute : public ShippedGameTest {
 protected:
-    void RegisterTypes(TypeRegistry& types) override { RegisterGameTypes(types); }
-    void SetUp() override { usesShippedContent = true; }
-
     void StartGame() {
-        Boot();
-        World::Get().LoadScene("base");
-        ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
-        Step(3);
+        ShippedGameTest::StartGame();
         start = Time::Now();
     }
 
