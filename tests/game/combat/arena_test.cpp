@@ -1,0 +1,81 @@
+// The staged dungeon room over the shipped base scene: the hero crosses each hazard on real contacts, the staged
+// enemies set off, and a barrel's blast hurts enemies but not the hero.
+#include "engine/core/clock.h"
+#include "framework/ecs/entity.h"
+#include "game/combat/effects/explosion.h"
+#include "game/combat/enemies/enemy_move.h"
+#include "game/combat/hazards/pressure_plates.h"
+#include "game/combat/health/health.h"
+#include "game/flow/game_manager.h"
+#include "game/shipped_game_test.h"
+#include "game/world/maps.h"
+#include "support/test_player.h"
+
+namespace Testing {
+namespace {
+
+using namespace Kelvane;
+
+class Arena : public ShippedGameTest {
+protected:
+    void StartArena() {
+        StartGame();
+        GameManager& manager = Find<GameManager>("GameManager");
+        manager.UnloadAllMapsExceptBase();
+        Step();
+        manager.LoadMapAdditive(&Content::Get().Load<Map>("maps/arena"));
+        ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("arena") != nullptr; }, 2));
+        Step(3);
+    }
+
+    Zentho::GameEvent& Bus() const { return *Find<GameManager>("GameManager").masterSystem->gameEvent; }
+    Transform& Hero() const { return Find("Hero").transform; }
+    HealthComponent& HealthAt(std::string_view path) const {
+        return *Find<Zentho::EntityComponent>(path).owner->GetComponent<HealthComponent>();
+    }
+
+    TestPlayer player{*this};
+};
+
+TEST_F(Arena, TheHeroSetsOffEachHazardByWalkingOverIt) {
+    StartArena();
+    HealthComponent& hero = HealthAt("Hero");
+
+    ASSERT_TRUE(player.WalkTo(Hero(), Find("Arena/Spikes").transform.Position(), 0.4f));
+    RunFor(0.5);
+    EXPECT_EQ(hero.currentHealth, 67) << "the spikes struck once";
+
+    ASSERT_TRUE(player.WalkTo(Hero(), Find("Arena/GatePlate").transform.Position(), 0.4f));
+    EXPECT_FALSE(Find("Arena/Gate").IsActiveSelf()) << "the plate opened the gate";
+
+    EXPECT_TRUE(RunUntil([&] { return !Find("Arena/Door").IsActiveSelf(); }, 8)) << "the boulder fell in the pit";
+}
+
+TEST_F(Arena, TheStagedEnemiesSetOffAndTheBruteStandsHurt) {
+    StartArena();
+    RunFor(1.6);
+    auto& goblin = *Find<Zentho::EntityComponent>("Arena/Goblin").owner->GetComponent<EnemyMoveComponent>();
+    EXPECT_EQ(goblin.target.Get(), &Hero());
+    EXPECT_EQ(HealthAt("Arena/Brute").currentHealth, 30);
+    EXPECT_TRUE(HealthAt("Arena/Brute").healthBar);
+}
+
+TEST_F(Arena, ABarrelsBlastHurtsEnemiesAndNotTheHero) {
+    StartArena();
+    Entity* barrel = Bus().OnSpawnEntityFromPool(
+        Template<Zentho::EntityComponent>(&Content::Get().Load<TemplateAsset>("combat/explosive_barrel")));
+    ASSERT_TRUE(barrel);
+    const Vec3 goblinAt = Find("Arena/Goblin").transform.Position();
+    Hero().SetPosition(goblinAt + Vec3(1.5f, 0, 0));
+    barrel->transform->SetPosition(goblinAt + Vec3(0.7f, 0, 0.8f));
+    Bus().OnSpawnedEntity(*barrel);
+    ExplosionComponent& blast = *barrel->GetComponent<ExplosionComponent>();
+    Bus().OnEnableExplosionCollider(blast);
+    Step(3);
+    Bus().OnExplode(blast);
+    EXPECT_LT(HealthAt("Arena/Goblin").currentHealth, 30);
+    EXPECT_EQ(HealthAt("Hero").currentHealth, 100);
+}
+
+}  // namespace
+}  // namespace Testing
