@@ -56,6 +56,9 @@ TEST_F(Arena, TheStagedEnemiesSetOffAndTheBruteStandsHurt) {
     RunFor(1.6);
     auto& goblin = *Find<Zentho::EntityComponent>("Arena/Goblin").owner->GetComponent<EnemyMoveComponent>();
     EXPECT_EQ(goblin.target.Get(), &Hero());
+    const Vec3 from = goblin.owner->transform->Position();
+    RunFor(1.5);
+    EXPECT_GT(glm::distance(goblin.owner->transform->Position(), from), 2.0f) << "on its way";
     EXPECT_EQ(HealthAt("Arena/Brute").currentHealth, 30);
     EXPECT_TRUE(HealthAt("Arena/Brute").healthBar);
 }
