@@ -3,6 +3,8 @@
 #include "engine/core/clock.h"
 #include "framework/ecs/entity.h"
 #include "game/combat/effects/explosion.h"
+#include "game/combat/effects/ragdoll_fader.h"
+#include "game/combat/effects/split_animation.h"
 #include "game/combat/enemies/enemy_move.h"
 #include "game/combat/hazards/pressure_plates.h"
 #include "game/combat/health/health.h"
@@ -61,6 +63,20 @@ TEST_F(Arena, TheStagedEnemiesSetOffAndTheBruteStandsHurt) {
     EXPECT_GT(glm::distance(goblin.owner->transform->Position(), from), 2.0f) << "on its way";
     EXPECT_EQ(HealthAt("Arena/Brute").currentHealth, 30);
     EXPECT_TRUE(HealthAt("Arena/Brute").healthBar);
+
+    // Beaten, the thief goes limp and sinks away, and the goblin falls apart; each is gone after a while.
+    std::vector<Zentho::Entity*> remains;
+    Bus().OnSpawnedEntity.Add([&](Zentho::Entity& entity) {
+        if (entity.HasComponent<RagdollFaderComponent>() || entity.HasComponent<SplitAnimationComponent>())
+            remains.push_back(&entity);
+    });
+    Bus().OnApplyDamageUntilDie(HealthAt("Arena/Thief"));
+    Bus().OnApplyDamageUntilDie(HealthAt("Arena/Goblin"));
+    ASSERT_EQ(remains.size(), 2u);
+    RunFor(1);
+    for (Zentho::Entity* remain : remains) EXPECT_TRUE(remain->sceneObject->IsActiveSelf());
+    RunFor(1.5);
+    for (Zentho::Entity* remain : remains) EXPECT_FALSE(remain->sceneObject->IsActiveSelf());
 }
 
 TEST_F(Arena, ABarrelsBlastHurtsEnemiesAndNotTheHero) {
