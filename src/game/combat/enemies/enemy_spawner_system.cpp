@@ -188,7 +188,11 @@ void EnemySpawnerSystem::Spawn(EnemySpawnerComponent& component, SpawnPos& point
     const Template<EntityComponent>* kind = GetRandomSpawnProperties(component);
     Entity* entity = kind && *kind ? gameEvent->OnSpawnEntityFromPool(*kind) : nullptr;
     EnemyComponent* enemy = entity ? entity->GetComponent<EnemyComponent>() : nullptr;
-    if (!enemy || !point.pos) return;
+    if (!enemy || !point.pos) {
+        // Only a faulty kind gets here, which the content check reports: what the pool gave goes back unseen.
+        if (entity) gameEvent->OnRemovedEntity(*entity);
+        return;
+    }
     Transform& transform = *entity->transform;
     transform.SetParent(point.pos, false);
     transform.SetLocalPosition(Vec3(0));
@@ -204,10 +208,11 @@ void EnemySpawnerSystem::Spawn(EnemySpawnerComponent& component, SpawnPos& point
         component.OnCurrentEnemyCountIsMax();
         if (component.canSpawnIndefinitely) component.currentSpawnedCount = 0;
     }
-    Ref<Entity> spawned = entity;
+    // Holds the point and the enemy so that a camp unloaded while one grows in leaves nothing dangling.
+    const auto kept = std::ranges::find(component.spawnPos, &point, &std::shared_ptr<SpawnPos>::get);
     PlayAnimationSpawn(*point.pos, component.spawnAnimationCurve, component.spawnAnimationDuration,
-                       [this, &point, spawned] {
-                           if (spawned) FinishSpawn(point, *spawned);
+                       [this, held = *kept, spawned = Ref<Entity>(entity)] {
+                           if (spawned) FinishSpawn(*held, *spawned);
                        });
 }
 
