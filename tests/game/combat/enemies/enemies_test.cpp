@@ -39,8 +39,7 @@ layers:
 )");
         Write("templates/goblin.yaml", R"(
 behaviours:
-  # Held to the flat ground, which the agent keeps it on.
-  - Rigidbody: {mass: 1, drag: 4, useGravity: false, freezePosition: [Y], freezeRotation: [X, Z]}
+  - Rigidbody: {mass: 1, drag: 4, freezeRotation: [X, Z]}
   - CapsuleCollider: {radius: 0.4, height: 1.4, center: [0, 0.7, 0]}
   - NavMeshAgent: {speed: 4, acceleration: 30, radius: 0.4}
   - Animator: {controller: goblin}
