@@ -21,6 +21,7 @@ void IslandTest::SetUp() {
   position: [0, 0, -30]
   behaviours:
     - CapsuleCollider: {radius: 0.4, height: 1.8}
+)" + morePlayerBehaviours + R"(
     - AutoInitializeEntityComponent
     - EntityComponent:
         - PlayerComponent

@@ -35,6 +35,8 @@ protected:
 
     /// More objects of the base scene, written as in a scene file; set before `SetUp` writes the scene.
     std::string moreBaseObjects;
+    /// More behaviours of the player, one list item each with its "- "; set before `SetUp`.
+    std::string morePlayerBehaviours;
     /// What the test heard, in order.
     std::vector<std::string> heard;
 };

@@ -22,6 +22,13 @@ constexpr float MOVED_DISTANCE = 0.05f;
 constexpr float ARRIVAL_DISTANCE = 0.1f;
 constexpr int MAX_PATH_CORNERS = 256;
 
+/// Whether something other than the agent moved its object. A body that rests on the ground under gravity settles a
+/// little above or below the mesh every step, which is no move: only a move across it, or off it, is.
+bool IsMovedFrom(const Vec3& known, const Vec3& now) {
+    const Vec3 moved = now - known;
+    return glm::length(Vec2(moved.x, moved.z)) > MOVED_DISTANCE || std::abs(moved.y) > STANDING_REACH;
+}
+
 dtCrowdAgentParams CrowdParams(const NavMeshAgent& agent, bool isWalking) {
     dtCrowdAgentParams params{};
     params.radius = std::clamp(agent.radius, 0.01f, 2.0f);
@@ -132,7 +139,7 @@ const dtCrowdAgent* NavMeshAgent::CrowdAgent() const {
 
 void NavMeshAgent::FollowObject(NavMeshState& state) {
     const Vec3 position = GetTransform().Position();
-    if (slot < 0 || glm::distance(position, knownPosition) > MOVED_DISTANCE) Place(state, position);
+    if (slot < 0 || IsMovedFrom(knownPosition, position)) Place(state, position);
     if (slot < 0) return;
     const dtCrowdAgentParams params = CrowdParams(*this, !isStopped && !isArrived);
     state.crowd->updateAgentParameters(slot, &params);

@@ -27,12 +27,30 @@ void WorldSpriteRenderer::Describe(Fields& fields) {
     fields("size", size);
     fields("facesCamera", facesCamera);
     fields("pixelsPerUnit", pixelsPerUnit);
+    fields("clipX", clipX);
+}
+
+void WorldSpriteRenderer::Crop(float left, float right) {
+    if (cropped == Vec2(left, right)) return;
+    cropped = Vec2(left, right);
+    // The corners go round from the bottom left: the first and the last are on the left.
+    for (size_t i = 0; i < quad->vertices.size(); ++i) {
+        Vertex& corner = quad->vertices[i];
+        corner.position.x = i == 0 || i == 3 ? left : right;
+        corner.uv.x = corner.position.x + 0.5f;
+    }
+    quad->MarkChanged();
 }
 
 void WorldSpriteRenderer::Collect(DrawQueue& queue) {
     if (!sprite) return;
     const Vec2 extent(size.x, size.y > 0 ? size.y : size.x * Ratio(sprite->size.y, sprite->size.x));
     const Transform& transform = GetTransform();
+    const float x = transform.LocalPosition().x;
+    const float left = std::max(-0.5f, Ratio(clipX.x - x, extent.x, -0.5f));
+    const float right = std::min(0.5f, Ratio(clipX.y - x, extent.x, 0.5f));
+    if (right <= left) return;
+    Crop(left, right);
     Quat rotation = transform.Rotation();
     if (const Camera* camera = Camera::Main(); camera && facesCamera) rotation = camera->GetTransform().Rotation();
     const Mat4 pose = Compose(transform.Position(), rotation, Vec3(extent * Vec2(transform.WorldScale()), 1));

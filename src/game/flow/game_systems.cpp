@@ -4,7 +4,23 @@
 #include "framework/systems/event_invoker.h"
 #include "framework/systems/haptics.h"
 #include "framework/systems/pool.h"
+#include "game/combat/effects/explosion.h"
+#include "game/combat/effects/pfx_applier.h"
+#include "game/combat/effects/pfx_target.h"
+#include "game/combat/effects/ragdoll_fader.h"
+#include "game/combat/effects/self_exploder.h"
+#include "game/combat/effects/split_animation.h"
+#include "game/combat/enemies/enemy.h"
+#include "game/combat/enemies/enemy_animation.h"
+#include "game/combat/enemies/enemy_attack.h"
+#include "game/combat/enemies/enemy_brain.h"
+#include "game/combat/enemies/enemy_move.h"
+#include "game/combat/enemies/enemy_spawner.h"
+#include "game/combat/health/game_over.h"
+#include "game/combat/health/healing_area.h"
 #include "game/combat/health/health.h"
+#include "game/combat/health/health_bar.h"
+#include "game/combat/health/resurrector.h"
 #include "game/economy/harvest/pickup_spawners.h"
 #include "game/economy/harvest/pickups.h"
 #include "game/economy/harvest/resource_objects.h"
@@ -75,6 +91,8 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<SwingObjectCoilSystem>());                   // 29
     systems.push_back(std::make_unique<GrabbableSystem>());                         // 30
     systems.push_back(std::make_unique<HealthSystem>());                            // 31
+    systems.push_back(std::make_unique<HealingAreaSystem>());                       // 32
+    systems.push_back(std::make_unique<ResurrectorSystem>());                       // 33
     systems.push_back(std::make_unique<GrabbableSpawnerSystem>());                  // 34
     systems.push_back(std::make_unique<PlayerSkinSystem>());                        // 35
     systems.push_back(std::make_unique<PlayerSkinSwapperSystem>());                 // 36
@@ -84,12 +102,28 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<ResObjSystem>());                            // 41
     systems.push_back(std::make_unique<ResTransactorSystem>());                     // 42
     systems.push_back(std::make_unique<ResDropSpawnerSystem>());                    // 44
+    systems.push_back(std::make_unique<SplitAnimationSystem>());                    // 45
+    systems.push_back(std::make_unique<RagdollFaderSystem>());                      // 46
+    systems.push_back(std::make_unique<SelfExploderSystem>());                      // 47
+    systems.push_back(std::make_unique<EnemySystem>());                             // 48
+    systems.push_back(std::make_unique<EnemyMoveSystem>());                         // 49
+    systems.push_back(std::make_unique<EnemyAnimationSystem>());                    // 50
+    systems.push_back(std::make_unique<EnemyAttackSystem>());                       // 51
+    systems.push_back(std::make_unique<EnemySpawnerSystem>());                      // 52
+    systems.push_back(std::make_unique<EnemyBrainSystem>());                        // 53
+    systems.push_back(std::make_unique<EnemyBrainSystem_Thief>());                  // 54
+    systems.push_back(std::make_unique<PFXApplierSystem>());                        // 57
+    systems.push_back(std::make_unique<PFXTargetSystem>());                         // 58
+    systems.push_back(std::make_unique<ExplosionSystem>());                         // 59
     systems.push_back(std::make_unique<BuildingBuilderSystem>());                   // 60
+    systems.push_back(std::make_unique<HealthUISystem>());                          // 69
+    systems.push_back(std::make_unique<HealthBarSystem>());                         // 70
     systems.push_back(std::make_unique<BagUISystem>());                             // 71
     systems.push_back(std::make_unique<ResDotPoleUISystem>());                      // 81
     systems.push_back(std::make_unique<ResDotPoleSystem>());                        // 82
     systems.push_back(std::make_unique<ResCountUISystem>());                        // 83
     systems.push_back(std::make_unique<ResCountPanelSystem>());                     // 84
+    systems.push_back(std::make_unique<GameOverUIShowerSystem>());                  // 85
     systems.push_back(std::make_unique<AnalyticsBridgeSystem>());                   // 88
     return systems;
 }

@@ -1,5 +1,6 @@
 #include <DetourNavMesh.h>
 
+#include "engine/core/clock.h"
 #include "engine/navigation/nav_bake.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -132,6 +133,20 @@ TEST_F(Agents, AnAgentMovedByHandOrThrownOffTheMeshFindsItAgainAndGoesOn) {
     // Landed on the far side of the wall: it goes round to its destination.
     walker.SetPosition({6, 0, -3});
     EXPECT_TRUE(WalksTo(agent, {-5, 0, 8}));
+}
+
+TEST_F(Agents, AnAgentOnABodyThatRestsOnTheGroundUnderGravityWalksAtItsFullSpeed) {
+    Write("templates/heavy_walker.yaml", R"(
+behaviours:
+  - Rigidbody: {mass: 1, drag: 4, freezeRotation: [X, Z]}
+  - CapsuleCollider: {radius: 0.4, height: 1.4, center: [0, 0.7, 0]}
+  - NavMeshAgent: {speed: 4, acceleration: 30, radius: 0.4}
+)");
+    NavMeshAgent& agent = Load("open", "[{template: heavy_walker, name: A, position: [-10, 0, -10]}]");
+    RunFor(0.5);  // settles on the ground
+    const double start = Time::Now();
+    ASSERT_TRUE(WalksTo(agent, {-10, 0, 6}, 8));
+    EXPECT_LT(Time::Now() - start, 16 / 4.0 + 0.5) << "held back by its own settling";
 }
 
 TEST_F(Agents, AWarpPutsTheAgentOnTheMeshAndNowhereElse) {

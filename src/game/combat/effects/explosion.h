@@ -6,6 +6,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 #include "game/combat/health/damage_types.h"
 
 namespace Kelvane {
@@ -38,5 +39,19 @@ public:
 };
 
 class ExplosionComponentGroup final : public ComponentGroup<ExplosionComponentGroup, ExplosionComponent> {};
+
+/// Keeps each explosive's lists of what stands in its trigger, and on request damages, pushes and decorates it.
+class ExplosionSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    static void Setup(ExplosionComponent& explosion);
+    static void EnableCollider(ExplosionComponent& explosion);
+    static void DisableCollider(ExplosionComponent& explosion);
+    void Explode(ExplosionComponent& explosion);
+    /// Horizontal, away from the explosive; smaller for what stands above or below it.
+    static Vec3 Knockback(const ExplosionComponent& explosion, const HealthComponent& health);
+};
 
 }  // namespace Kelvane

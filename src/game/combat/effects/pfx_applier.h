@@ -5,6 +5,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -32,5 +33,18 @@ public:
 };
 
 class PFXApplierComponentGroup final : public ComponentGroup<PFXApplierComponentGroup, PFXApplierComponent> {};
+
+/// Puts particle effects on the targets that meet an active applier, at once or when told.
+class PFXApplierSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    void Setup(PFXApplierComponent& applier);
+    static void Activate(PFXApplierComponent& applier);
+    static void Deactivate(PFXApplierComponent& applier);
+    void ApplyToCachedTargets(PFXApplierComponent& applier);
+    void Apply(PFXApplierComponent& applier, PFXTargetComponent& target);
+};
 
 }  // namespace Kelvane

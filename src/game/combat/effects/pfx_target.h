@@ -5,6 +5,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -30,5 +31,16 @@ public:
 };
 
 class PFXTargetComponentGroup final : public ComponentGroup<PFXTargetComponentGroup, PFXTargetComponent> {};
+
+/// Places effects on a target's anchors, and sends those of an earlier life back to the pool.
+class PFXTargetSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    void ClearEffects(PFXTargetComponent& target);
+    void Spawn(PFXTargetComponent& target, const PFXTargetSpawnParamaters& parameters);
+    static std::vector<Transform*> ChooseAnchors(const PFXTargetComponent& target, int countMax);
+};
 
 }  // namespace Kelvane

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 #include "game/combat/effects/fragment_pose.h"
 
 namespace Engine {
@@ -56,5 +57,16 @@ public:
 };
 
 class RagdollFaderComponentGroup final : public ComponentGroup<RagdollFaderComponentGroup, RagdollFaderComponent> {};
+
+/// Pushes a ragdoll away from its root for a moment, lets it lie, then sinks it through the ground and removes it.
+class RagdollFaderSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    static void Push(RagdollFaderComponent& ragdoll, float deltaTime);
+    void Fade(RagdollFaderComponent& ragdoll, float deltaTime);
+};
 
 }  // namespace Kelvane

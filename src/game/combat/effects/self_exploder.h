@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 #include "game/combat/effects/fragment_pose.h"
 
 namespace Kelvane {
@@ -30,5 +31,17 @@ public:
 };
 
 class SelfExploderComponentGroup final : public ComponentGroup<SelfExploderComponentGroup, SelfExploderComponent> {};
+
+/// Blows the pieces of a broken thing apart and shrinks them away.
+class SelfExploderSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void Spawn(const Template<EntityComponent>& exploderTemplate, Vec3 position);
+    static void ScaleParts(SelfExploderComponent& exploder, float factor);
+    void Shrink(SelfExploderComponent& exploder, float deltaTime);
+};
 
 }  // namespace Kelvane

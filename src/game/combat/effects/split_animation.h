@@ -5,6 +5,7 @@
 
 #include "engine/core/state_holder.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 #include "game/combat/effects/fragment_pose.h"
 
 namespace Kelvane {
@@ -71,5 +72,17 @@ public:
 
 class SplitAnimationComponentGroup final
     : public ComponentGroup<SplitAnimationComponentGroup, SplitAnimationComponent> {};
+
+/// Lets the pieces of a split effect fall, then freezes and shrinks them, and returns the effect to the pool.
+class SplitAnimationSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void Spawned(SplitAnimationComponent& effect);
+    void StartShrink(SplitAnimationComponent& effect);
+    void Finish(SplitAnimationComponent& effect);
+};
 
 }  // namespace Kelvane

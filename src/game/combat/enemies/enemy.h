@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -16,5 +17,10 @@ public:
 };
 
 class EnemyComponentGroup final : public ComponentGroup<EnemyComponentGroup, EnemyComponent> {};
+
+class EnemySystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+};
 
 }  // namespace Kelvane

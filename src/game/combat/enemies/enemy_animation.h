@@ -2,9 +2,11 @@
 // and the clip events that time its hits, shakes and footsteps.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Engine {
 class AimConstraint;
@@ -44,5 +46,20 @@ public:
 
 class EnemyAnimationComponentGroup final
     : public ComponentGroup<EnemyAnimationComponentGroup, EnemyAnimationComponent> {};
+
+/// Drives an enemy's animator from its movement and attack, aims its head, and turns its clip events into hits,
+/// camera shakes and footsteps.
+class EnemyAnimationSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    void Setup(EnemyAnimationComponent& component);
+    void OnAnimationEvent(EnemyAnimationComponent& component, const std::string& eventName);
+    static void PlayAnimationWalk(EnemyAnimationComponent& component, float walkSpeed);
+    static void PlayAnimationAttack(EnemyAnimationComponent& component);
+    static void SetHeadTargetConstraint(EnemyAnimationComponent& component, Transform* target);
+    static void ResetHeadTargetConstraint(EnemyAnimationComponent& component);
+};
 
 }  // namespace Kelvane

@@ -6,7 +6,12 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 #include "game/combat/health/damage_types.h"
+
+namespace Engine {
+class Collider;
+}
 
 namespace Kelvane {
 
@@ -40,5 +45,26 @@ public:
 };
 
 class EnemyAttackComponentGroup final : public ComponentGroup<EnemyAttackComponentGroup, EnemyAttackComponent> {};
+
+/// One attack at a time for each enemy: it stops the movement and plays the attack, whose "attack" clip event lands
+/// the hit on what stands in the attack trigger.
+class EnemyAttackSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+    /// Drops, from the last to the first, the listed healths further than `autoRemoveAfterDistance`.
+    static void RemoveAttackableHealthsAfterDistance(EnemyAttackComponent& component);
+
+private:
+    void Setup(EnemyAttackComponent& component);
+    static void OnTriggerEnter(EnemyAttackComponent& component, Engine::Collider& other);
+    static void OnTriggerExit(EnemyAttackComponent& component, Engine::Collider& other);
+    static void AllowAttack(EnemyAttackComponent& component);
+    static void DisallowAttack(EnemyAttackComponent& component);
+    static void StartAttacking(EnemyAttackComponent& component);
+    void ApplyDamage(EnemyAttackComponent& component);
+    static void DecreaseCooldown(EnemyAttackComponent& component, float deltaTime);
+};
 
 }  // namespace Kelvane

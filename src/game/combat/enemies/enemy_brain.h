@@ -6,6 +6,11 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
+
+namespace Engine {
+class Collider;
+}
 
 namespace Kelvane {
 
@@ -52,5 +57,40 @@ class EnemyBrainComponent_Thief final : public EnemyBrainComponent {};
 class EnemyBrainComponentGroup final : public ComponentGroup<EnemyBrainComponentGroup, EnemyBrainComponent> {};
 class EnemyBrainComponentGroup_Thief final
     : public ComponentGroup<EnemyBrainComponentGroup_Thief, EnemyBrainComponent_Thief> {};
+
+/// Chooses what each ordinary brain chases and when it asks for an attack. The thieves have a system of their own
+/// with the same rules; each brain and each brain event is handled by exactly one of the two.
+class EnemyBrainSystem : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+protected:
+    /// Whether this system serves that brain: every brain but the thieves.
+    virtual bool Serves(const EnemyBrainComponent& brain) const;
+    /// The brain of its kind on the entity, if any.
+    virtual EnemyBrainComponent* BrainOf(const Entity& entity) const;
+
+    virtual void Setup(EnemyBrainComponent& brain);
+    virtual void OnTargetColliderEnter(EnemyBrainComponent& brain, Engine::Collider& other);
+    virtual void Activate(EnemyBrainComponent& brain);
+    virtual void Deactivate(EnemyBrainComponent& brain);
+    virtual void SetTarget(EnemyBrainComponent& brain, HealthComponent& targetHealth);
+    virtual void SetTargetToDefault(EnemyBrainComponent& brain);
+    virtual void TryAutoTarget(EnemyBrainComponent& brain, float deltaTime);
+    void TryAttackInDistance(EnemyBrainComponent& brain);
+    /// One brain's step.
+    void Think(EnemyBrainComponent& brain, float deltaTime);
+};
+
+/// The thieves' brains, by the same rules.
+class EnemyBrainSystem_Thief final : public EnemyBrainSystem {
+public:
+    void OnUpdate(float deltaTime) override;
+
+protected:
+    bool Serves(const EnemyBrainComponent& brain) const override;
+    EnemyBrainComponent* BrainOf(const Entity& entity) const override;
+};
 
 }  // namespace Kelvane

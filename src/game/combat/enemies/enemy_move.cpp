@@ -14,8 +14,15 @@ void EnemyMoveComponent::Describe(Fields& fields) {
     fields("walkVFX_L", walkVFX_L);
 }
 
+// An enemy that died in mid-attack comes back from the pool with the agent that the attack stopped: it walks and
+// turns again as an attack's end would let it.
 void EnemyMoveComponent::ResetRuntimeData() {
-    if (agent) agent->SetEnabled(false);
+    if (agent) {
+        agent->SetEnabled(false);
+        agent->isStopped = false;
+        agent->updateRotation = true;
+        agent->updateUpAxis = true;
+    }
     if (owner) {
         if (auto* body = owner->sceneObject->GetBehaviour<Engine::Rigidbody>()) body->SetVelocity(Vec3(0));
     }

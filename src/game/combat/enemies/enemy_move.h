@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Engine {
 class NavMeshAgent;
@@ -18,7 +19,8 @@ public:
     static constexpr float NEW_TARGET_DISTANCE_THRESHOLD = 0.5f;
 
     void Describe(Fields& fields) override;
-    /// Standing still with the agent off, chasing nothing, with no handlers and a path refresh due at once.
+    /// Standing still with the agent off but free to walk and turn, chasing nothing, with no handlers and a path
+    /// refresh due at once.
     void ResetRuntimeData();
 
     Ref<Engine::NavMeshAgent> agent;
@@ -41,5 +43,28 @@ public:
 };
 
 class EnemyMoveComponentGroup final : public ComponentGroup<EnemyMoveComponentGroup, EnemyMoveComponent> {};
+
+/// Sends each enemy's agent after its target, refreshing the path now and then, and stops and restarts it for
+/// attacks and hits.
+class EnemyMoveSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+    /// Active, enabled and on the navigation mesh.
+    static bool IsAgentValid(const Engine::NavMeshAgent* agent);
+    static void ResetRigidbodyVelocity(EnemyMoveComponent& component);
+
+private:
+    void Setup(EnemyMoveComponent& component);
+    static void SetTarget(EnemyMoveComponent& component, Transform* target);
+    static void MoveToTarget(EnemyMoveComponent& component, float deltaTime);
+    static void DecreaseStartMovingDelayTime(EnemyMoveComponent& component, float deltaTime);
+    static void AllowMoving(EnemyMoveComponent& component);
+    static void AllowMovingAfterDelay(EnemyMoveComponent& component, float delayTime);
+    static void DisallowMoving(EnemyMoveComponent& component);
+    static void PlayWalkVFX_R(EnemyMoveComponent& component);
+    static void PlayWalkVFX_L(EnemyMoveComponent& component);
+};
 
 }  // namespace Kelvane

@@ -1,6 +1,7 @@
 #include "game/combat/enemies/enemy_spawner.h"
 
 #include "engine/content/fields.h"
+#include "framework/ecs/entity.h"
 #include "game/combat/enemies/enemy.h"
 #include "game/combat/health/health.h"
 #include "game/economy/harvest/resource_objects.h"
@@ -8,13 +9,17 @@
 
 namespace Kelvane {
 
+// A spawner can only spawn what it can count as one of its enemies.
 void Enemy::Describe(Engine::Fields& fields) {
     fields("id", id);
-    fields("enemyTemplate", enemyTemplate);
+    fields.Required("enemyTemplate", enemyTemplate);
+    EnemyComponent* enemy = nullptr;
+    fields.Check(!enemyTemplate || enemyTemplate->TryGetComponentRaw(enemy), "enemyTemplate",
+                 "is no enemy: its entity needs an EnemyComponent");
 }
 
 void EnemySpawnerComponent::SpawnProperties::Describe(Fields& fields) {
-    fields("enemyType", enemyType);
+    fields.Required("enemyType", enemyType);
     fields("probability", probability);
 }
 
@@ -26,6 +31,7 @@ void EnemySpawnerComponent::SpawnPos::Describe(Fields& fields) {
 // The brain target's kind is read where the kinds of resource object are known.
 void EnemySpawnerComponent::Describe(Fields& fields) {
     fields("spawnProperties", spawnProperties);
+    fields.Check(!spawnProperties.empty(), "spawnProperties", "needs at least one kind of enemy to spawn");
     fields("isAutoStart", isAutoStart);
     fields("canSpawnIndefinitely", canSpawnIndefinitely);
     fields("maxEnemyToSpawn", maxEnemyToSpawn);

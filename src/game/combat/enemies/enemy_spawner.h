@@ -9,6 +9,7 @@
 #include "engine/content/asset.h"
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -111,5 +112,39 @@ public:
 };
 
 class EnemySpawnerComponentGroup final : public ComponentGroup<EnemySpawnerComponentGroup, EnemySpawnerComponent> {};
+
+/// Runs the spawners: batches of enemies at free spawn points while spawning is on, each growing in at its point
+/// before it sets off after the player; and, for a camp, the extra health it has while it spawns.
+class EnemySpawnerSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    using SpawnPos = EnemySpawnerComponent::SpawnPos;
+
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+    /// Whether a spawn is due now, and where.
+    static bool CanSpawn(EnemySpawnerComponent& component, SpawnPos*& point);
+    /// Shuffles the points and takes the first without the player inside.
+    static bool TryGetSpawnPosWithoutPlayer(EnemySpawnerComponent& component, SpawnPos*& point);
+    /// A weighted draw; the first kind when every weight is 0.
+    static const Template<EntityComponent>* GetRandomSpawnProperties(const EnemySpawnerComponent& component);
+
+private:
+    void Setup(EnemySpawnerComponent& component);
+    void WireCamp(EnemySpawnerComponent& component, HealthComponent& health);
+    static void DeactivateWithoutEvent(EnemySpawnerComponent& component);
+    static void Activate(EnemySpawnerComponent& component);
+    void StartSpawning(EnemySpawnerComponent& component);
+    static void StopSpawning(EnemySpawnerComponent& component);
+    static void Deactivate(EnemySpawnerComponent& component);
+    void SpawnStartSpawnVFX(EnemySpawnerComponent& component);
+    void RemoveEnemyFromAnySpawner(EnemyComponent& enemy);
+    void ReduceCooldownThenSpawn(EnemySpawnerComponent& component, float deltaTime);
+    void Spawn(EnemySpawnerComponent& component, SpawnPos& point);
+    bool FindBrainTarget(EnemySpawnerComponent& component, HealthComponent*& target);
+    void PlayAnimationSpawn(Transform& point, const Curve& curve, float duration, Action onFinished);
+    /// The point lets its enemies go where they stand, and the one just grown in sets off after the player.
+    void FinishSpawn(SpawnPos& point, Entity& enemy);
+};
 
 }  // namespace Kelvane

@@ -16,6 +16,12 @@ class GameManager;
 class DuObj_Boulder final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    void Awake() override;
+    /// Falls, or rolls toward `endPos`.
+    void FixedUpdate() override;
+    /// Hurts what it hits.
+    void OnCollisionEnter(const Collision& collision) override;
+    bool TryGetGameManager();
 
     /// None: it only falls.
     Ref<Transform> endPos;

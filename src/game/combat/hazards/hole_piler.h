@@ -11,10 +11,12 @@ namespace Kelvane {
 class DuObj_HolePiler final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    /// A listed object falling in opens the next wall.
+    void OnTriggerEnter(Engine::Collider& other) override;
 
     /// What counts when it falls in.
     std::vector<Ref<SceneObject>> piler;
-    /// Opened one by one in list order, from the first again after the last; at least one.
+    /// Opened one by one in list order, from the first again after the last; without walls the hole does nothing.
     std::vector<Ref<SceneObject>> walls;
 
     /// -1 before the first.

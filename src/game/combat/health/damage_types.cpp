@@ -4,6 +4,7 @@
 
 #include "engine/content/fields.h"
 #include "framework/ecs/entity.h"
+#include "framework/ecs/entity_component_proxy_utility.h"
 #include "game/combat/enemies/enemy.h"
 #include "game/player/input/player_input.h"
 #include "game/player/player.h"
@@ -36,6 +37,13 @@ bool TargetTypeUtility::ValidateTargetType(TargetType mask, const Zentho::Entity
         kind = TargetType::Player;
     }
     return HasAny(mask, kind);
+}
+
+Zentho::Entity* TargetTypeUtility::ResolveTarget(TargetType mask, const Engine::Behaviour& collider) {
+    Zentho::EntityComponent* entityComponent = nullptr;
+    if (!Zentho::EntityComponentProxyUtility::TryGetEntityComponent(collider, entityComponent)) return nullptr;
+    Zentho::Entity* entity = entityComponent->owner.get();
+    return entity && ValidateTargetType(mask, *entity) ? entity : nullptr;
 }
 
 void DescribeTargetType(Engine::Fields& fields, const char* key, TargetType& mask) {

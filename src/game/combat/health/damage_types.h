@@ -9,8 +9,9 @@
 #include "engine/content/asset.h"
 
 namespace Engine {
+class Behaviour;
 class Fields;
-}
+}  // namespace Engine
 namespace Zentho {
 class Entity;
 }
@@ -62,6 +63,8 @@ namespace TargetTypeUtility {
 /// An entity with an `EnemyComponent` is an enemy, else one with a `PlayerComponent` or `PlayerInputComponent` is the
 /// player, else it is other; true when the mask accepts that kind.
 bool ValidateTargetType(TargetType mask, const Zentho::Entity& target);
+/// The announced entity that the collider belongs to, when the mask accepts its kind; null otherwise.
+Zentho::Entity* ResolveTarget(TargetType mask, const Engine::Behaviour& collider);
 
 }  // namespace TargetTypeUtility
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -13,6 +14,17 @@ public:
     Ref<SceneObject> gameOverUI;
     /// Seconds from showing the panel to running what the death asked for (the reload).
     float delayReloadDuration = 0.5f;
+};
+
+/// Shows the game-over panel and, a moment later, runs what the death asked for.
+class GameOverUIShowerSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    void ShowGameOverUI(const Action& onDone);
+
+    Ref<GameOverUIShowerComponent> component;
 };
 
 }  // namespace Kelvane

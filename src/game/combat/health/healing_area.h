@@ -5,6 +5,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 #include "game/combat/health/damage_types.h"
 
 namespace Kelvane {
@@ -32,5 +33,17 @@ public:
 };
 
 class HealingAreaComponentGroup final : public ComponentGroup<HealingAreaComponentGroup, HealingAreaComponent> {};
+
+/// Heals whatever stands in a healing area, one point per tick of the area's timer.
+class HealingAreaSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    static void Setup(HealingAreaComponent& area);
+    static bool Qualifies(const HealingAreaComponent& area, const Entity& entity);
+    void Tick(HealingAreaComponent& area, float deltaTime);
+};
 
 }  // namespace Kelvane

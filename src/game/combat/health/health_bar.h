@@ -5,6 +5,7 @@
 #include "engine/core/state_holder.h"
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Engine {
 class WorldSpriteRenderer;
@@ -110,5 +111,36 @@ public:
 };
 
 class HealthBarComponentGroup final : public ComponentGroup<HealthBarComponentGroup, HealthBarComponent> {};
+
+/// Hands out bars from the pool to the healths that ask for one.
+class HealthUISystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    /// Null until the first `HealthUIComponent` is announced.
+    HealthBarComponent* SpawnHealthBar(const Template<EntityComponent>& barTemplate, Transform* anchor);
+
+    Ref<HealthUIComponent> component;
+};
+
+/// Keeps the bars over their anchors and facing the camera, eases the trailing fill, and plays the show, hide and
+/// knock-out animations, after which a bar goes back to the pool.
+class HealthBarSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+    static void UpdateHealthBar(HealthBarComponent& bar, float healthRatio);
+
+private:
+    void Spawned(HealthBarComponent& bar);
+    static void Step(HealthBarComponent& bar, float deltaTime);
+    /// Hides the bar, then knocks it out.
+    void RemoveHealthBar(HealthBarComponent& bar);
+    void RemoveHealthBarSilently(HealthBarComponent& bar);
+    void PlayKnockOut(HealthBarComponent& bar);
+    void ReturnToPool(HealthBarComponent& bar);
+};
 
 }  // namespace Kelvane

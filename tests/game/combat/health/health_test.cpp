@@ -103,11 +103,15 @@ TEST_F(Health, ALethalHitPlaysItsFeedbackThenKillsOnceAndRemovesTheEntity) {
 
 TEST_F(Health, EachKindOfEntityReactsToItsDeathInItsOwnWay) {
     Write("data/kinds/tree.yaml", "{type: ResObjID, id: tree}");
+    Write("data/enemies/imp.yaml", "{type: Enemy, id: imp, enemyTemplate: imp}");
+    Write("templates/imp.yaml", "behaviours: [EntityComponent: [EnemyComponent]]");
     Landing(Thing("Tree", "HealthComponent: {}, ResObjComponent: {id: kinds/tree}") +
             Thing("Shrine",
                   "HealthComponent: {removeEntityWhenDied: false}, ResurrectorComponent: {}, "
                   "LocationComponent: {}") +
-            Thing("Camp", "HealthComponent: {}, EnemySpawnerComponent: {}, PlayerEXPDropperComponent: {}"));
+            Thing("Camp",
+                  "HealthComponent: {}, EnemySpawnerComponent: {spawnProperties: [{enemyType: enemies/imp}]}, "
+                  "PlayerEXPDropperComponent: {}"));
     StartGame();
     GameEvent& bus = Bus();
     bus.OnPlayCameraVFXShakeSmall.Add([&] { heard.push_back("shake"); });

@@ -10,6 +10,7 @@
 #include "game/flow/game_manager.h"
 #include "game/game_types.h"
 #include "game/island_test.h"
+#include "shipped/shipped_game.h"
 #include "support/test_player.h"
 
 namespace Kelvane {
@@ -206,18 +207,8 @@ using namespace Kelvane;
 using testing::ElementsAre;
 
 /// The shipped interface, touched through the pointer alone.
-class ShippedBag : public EngineTest {
+class ShippedBag : public ShippedGame {
 protected:
-    void RegisterTypes(TypeRegistry& types) override { RegisterGameTypes(types); }
-    void SetUp() override { usesShippedContent = true; }
-
-    void StartGame() {
-        Boot();
-        World::Get().LoadScene("base");
-        ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
-        Step(3);
-    }
-
     void TapOn(std::string_view path) {
         const auto& rect = Find<RectTransform>(path);
         player.Tap(Vec2(rect.WorldPoint(rect.LocalRect().Center())));

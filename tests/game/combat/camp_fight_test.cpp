@@ -1,0 +1,100 @@
+// The camp on the shipped island, played through the pointer: the hero walks up, the camp sends out its enemies,
+// they come round what stands in their way and hurt the hero; the hero knocks the camp down, and it is still down
+// after the process starts anew. A fall shows the panel, reloads and is counted.
+#include "engine/core/clock.h"
+#include "framework/ecs/entity.h"
+#include "game/combat/effects/explosion.h"
+#include "game/combat/enemies/enemy.h"
+#include "game/combat/enemies/enemy_spawner.h"
+#include "game/combat/health/health.h"
+#include "game/flow/game_manager.h"
+#include "game/player/player_data.h"
+#include "shipped/shipped_game.h"
+#include "support/test_player.h"
+
+namespace Testing {
+namespace {
+
+using namespace Kelvane;
+
+class CampFight : public ShippedGame {
+protected:
+    Zentho::GameEvent& Bus() const { return *Find<GameManager>("GameManager").masterSystem->gameEvent; }
+    HealthComponent& HeroHealth() const {
+        return *Find<Zentho::EntityComponent>("Hero").owner->GetComponent<HealthComponent>();
+    }
+    template <class T>
+    T& CampComponent() const {
+        return *Find<Zentho::EntityComponent>("Landing/Camp").owner->GetComponent<T>();
+    }
+
+    /// Every live enemy.
+    std::vector<EnemyComponent*> Enemies() const {
+        std::vector<EnemyComponent*> found;
+        for (Zentho::EntityComponent* entity : World::Get().FindBehaviours<Zentho::EntityComponent>()) {
+            if (auto* enemy = entity->owner ? entity->owner->GetComponent<EnemyComponent>() : nullptr)
+                found.push_back(enemy);
+        }
+        return found;
+    }
+
+    TestPlayer player{*this};
+};
+
+TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown) {
+    StartGame();
+    const Vec3 camp = Find("Landing/Camp").transform.Position();
+    ASSERT_TRUE(player.WalkTo(Hero(), camp + Vec3(0, 0, -8), 1.0f, 15)) << "up the island to the camp";
+    EXPECT_TRUE(CampComponent<EnemySpawnerComponent>().isSpawning) << "the hero woke it";
+
+    // The enemies find their way to the hero and strike.
+    ASSERT_TRUE(RunUntil([&] { return HeroHealth().currentHealth < 100; }, 20)) << "hurt by an enemy";
+    ASSERT_FALSE(Enemies().empty());
+    HealthComponent& tent = CampComponent<HealthComponent>();
+    EXPECT_GT(tent.CurrentMaxHealth(), 1000) << "it cannot be broken while it sends out its first band";
+
+    // The hero holds the finger down and the rope beats the band back; once the band is all out the camp can be
+    // knocked down, which the rope does as any blow does. The hero is spared the fight meanwhile.
+    Bus().OnSetHealthCannotBeDamaged(HeroHealth());
+    int beaten = 0;
+    Bus().OnRemovedEntity.Add([&](Zentho::Entity& entity) { beaten += entity.HasComponent<EnemyComponent>(); });
+    for (int round = 0; round < 40 && tent.CurrentMaxHealth() > 1000; ++round) {
+        player.Press(TestPlayer::ScreenCentre());
+        player.Hold(1);
+        player.Release();
+    }
+    EXPECT_GT(beaten, 0) << "the rope beat enemies";
+    ASSERT_LT(tent.CurrentMaxHealth(), 1000);
+    while (!tent.isDead) {
+        Bus().OnPassImmunityThenApplyDamage(tent, 40);
+        Step();
+    }
+    EXPECT_FALSE(CampComponent<EnemySpawnerComponent>().isActive);
+    EXPECT_TRUE(Find("Landing/Camp/Wreck").IsActiveSelf());
+
+    runtime->SetFocus(false);
+    StartGame();
+    EXPECT_TRUE(CampComponent<HealthComponent>().isDead) << "still a wreck after a restart";
+    EXPECT_TRUE(Find("Landing/Camp/Wreck").IsActiveSelf());
+    ASSERT_TRUE(player.WalkTo(Hero(), camp + Vec3(0, 0, -6), 1.0f, 15));
+    RunFor(5);
+    EXPECT_TRUE(Enemies().empty()) << "a destroyed camp sends out nobody";
+}
+
+TEST_F(CampFight, FallingShowsThePanelThenReloadsAndCountsOneDeath) {
+    StartGame();
+    auto& data = *Find<Zentho::EntityComponent>("Hero").owner->GetComponent<PlayerDataComponent>();
+    const int before = data.diedCount;
+    Bus().OnApplyDamageUntilDie(HeroHealth());
+    EXPECT_TRUE(Find("GameOverPanel").IsActiveSelf());
+    const Ref<GameManager> manager = &Find<GameManager>("GameManager");
+    ASSERT_TRUE(RunUntil([&] { return !manager && World::Get().FindScene("landing"); }, 5)) << "reloaded";
+    Step(3);
+    EXPECT_FALSE(Find("GameOverPanel").IsActiveSelf());
+    EXPECT_EQ(HeroHealth().currentHealth, 100);
+    auto& again = *Find<Zentho::EntityComponent>("Hero").owner->GetComponent<PlayerDataComponent>();
+    EXPECT_EQ(again.diedCount, before + 1);
+}
+
+}  // namespace
+}  // namespace Testing
