@@ -9,6 +9,7 @@
 #include "game/economy/harvest/pickups.h"
 #include "game/economy/harvest/resource_objects.h"
 #include "game/economy/inventory/bag.h"
+#include "game/economy/inventory/carried_stack.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/inventory/resource_counters.h"
 #include "game/economy/payment/buildings.h"
@@ -58,6 +59,7 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<HealthSystem>());                            // 31
     systems.push_back(std::make_unique<ResDropSystem>());                           // 38
     systems.push_back(std::make_unique<ResCollectorSystem>());                      // 39
+    systems.push_back(std::make_unique<ResDropDisplayerSystem>());                  // 40
     systems.push_back(std::make_unique<ResObjSystem>());                            // 41
     systems.push_back(std::make_unique<ResTransactorSystem>());                     // 42
     systems.push_back(std::make_unique<ResDropSpawnerSystem>());                    // 44

@@ -22,6 +22,9 @@ void EconomyWorld::SetUp() {
     Write("data/items/all.yaml", "{type: ResItemList, resItems: [items/wood, items/stone]}");
     Write("templates/unit.yaml", "behaviours: [EntityComponent: []]");
     Write("sprites/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+}
+
+void EconomyWorld::WriteBase() {
     Write("scenes/base.yaml", R"(
 - name: GameManager
   behaviours:
@@ -38,12 +41,15 @@ void EconomyWorld::SetUp() {
         - PlayerComponent
         - PlayerInputComponent
         - ResCollectorComponent: {resItemList: items/all, collider: Pickups, collectPos: Chest}
+)" + playerComponents + R"(
   children:
     - {name: Pickups, behaviours: [SphereCollider: {radius: 1.2, isTrigger: true}, ColliderTriggerProxy]}
-    - {name: Chest, position: [0, 1.2, 0]})");
+    - {name: Chest, position: [0, 1.2, 0]}
+)" + playerChildren + baseObjects);
 }
 
 void EconomyWorld::StartOn(const std::string& landingYaml, Vec3 playerAt) {
+    WriteBase();
     Write("scenes/landing.yaml", landingYaml);
     StartGame();
     WireCollector();

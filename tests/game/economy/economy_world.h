@@ -29,7 +29,14 @@ protected:
     /// Saves on focus loss, then starts the process again over the same save.
     void Restart();
 
+    /// Added to the base scene by `StartOn`: data components of the player (items under its entity list, indented by
+    /// eight), children of the player (indented by four) and further objects of the base scene.
+    std::string playerComponents;
+    std::string playerChildren;
+    std::string baseObjects;
+
 private:
+    void WriteBase();
     void WireCollector();
 };
 
