@@ -13,8 +13,10 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/inventory/resource_counters.h"
 #include "game/economy/payment/buildings.h"
+#include "game/economy/payment/converters.h"
 #include "game/economy/payment/pay_in_points.h"
 #include "game/economy/payment/price_panels.h"
+#include "game/economy/payment/signs.h"
 #include "game/flow/analytics_bridge.h"
 #include "game/flow/interscene.h"
 #include "game/player/input/input_broadcaster.h"
@@ -62,9 +64,13 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<ResDropDisplayerSystem>());                  // 40
     systems.push_back(std::make_unique<ResObjSystem>());                            // 41
     systems.push_back(std::make_unique<ResTransactorSystem>());                     // 42
+    systems.push_back(std::make_unique<ResConverterSystem>());                      // 43
     systems.push_back(std::make_unique<ResDropSpawnerSystem>());                    // 44
     systems.push_back(std::make_unique<BuildingBuilderSystem>());                   // 60
     systems.push_back(std::make_unique<BagUISystem>());                             // 71
+    systems.push_back(std::make_unique<StaticDotPoleUISystem>());                   // 72
+    systems.push_back(std::make_unique<StaticDotPoleSystem>());                     // 73
+    systems.push_back(std::make_unique<StaticDotPoleShowerSystem>());               // 74
     systems.push_back(std::make_unique<ResDotPoleUISystem>());                      // 81
     systems.push_back(std::make_unique<ResDotPoleSystem>());                        // 82
     systems.push_back(std::make_unique<ResCountUISystem>());                        // 83
