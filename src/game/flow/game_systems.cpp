@@ -17,6 +17,8 @@
 #include "game/economy/payment/pay_in_points.h"
 #include "game/economy/payment/price_panels.h"
 #include "game/economy/payment/signs.h"
+#include "game/economy/progression/upgrade_stations.h"
+#include "game/economy/progression/upgrades.h"
 #include "game/flow/analytics_bridge.h"
 #include "game/flow/interscene.h"
 #include "game/player/input/input_broadcaster.h"
@@ -67,6 +69,11 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<ResConverterSystem>());                      // 43
     systems.push_back(std::make_unique<ResDropSpawnerSystem>());                    // 44
     systems.push_back(std::make_unique<BuildingBuilderSystem>());                   // 60
+    systems.push_back(std::make_unique<UpgradeHolderSystem>());                     // 61
+    systems.push_back(std::make_unique<UpgradeDotPoleSpawnerSystem>());             // 62
+    systems.push_back(std::make_unique<UpgradeDotPoleSystem>());                    // 63
+    systems.push_back(std::make_unique<UpgradeDotPoleShowerSystem>());              // 64
+    systems.push_back(std::make_unique<UpgradeCheckerSystem>());                    // 65
     systems.push_back(std::make_unique<BagUISystem>());                             // 71
     systems.push_back(std::make_unique<StaticDotPoleUISystem>());                   // 72
     systems.push_back(std::make_unique<StaticDotPoleSystem>());                     // 73

@@ -1,5 +1,7 @@
 #include "economy_world.h"
 
+#include <fstream>
+
 #include "engine/device/preferences.h"
 #include "engine/physics/collider.h"
 #include "framework/ecs/entity.h"
@@ -94,8 +96,18 @@ void EconomyWorld::Hold(const std::string& id, int count) {
 }
 
 void EconomyWorld::Restart() {
+    RestartWithEditedSave([](std::string&) {});
+}
+
+void EconomyWorld::RestartWithEditedSave(const std::function<void(std::string&)>& edit) {
     runtime->SetFocus(false);
     Preferences::Get().WaitUntilWritten();
+    const std::filesystem::path file = SaveFolder() / "GameSave";
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    edit(text);
+    std::ofstream(file, std::ios::trunc) << text;
     StartGame();
     WireCollector();
 }
