@@ -17,6 +17,10 @@
 #include "game/economy/payment/pay_in_points.h"
 #include "game/economy/payment/price_panels.h"
 #include "game/economy/payment/signs.h"
+#include "game/economy/progression/branches.h"
+#include "game/economy/progression/experience.h"
+#include "game/economy/progression/quest_panel.h"
+#include "game/economy/progression/quests.h"
 #include "game/economy/progression/upgrade_stations.h"
 #include "game/economy/progression/upgrades.h"
 #include "game/flow/analytics_bridge.h"
@@ -74,10 +78,16 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<UpgradeDotPoleSystem>());                    // 63
     systems.push_back(std::make_unique<UpgradeDotPoleShowerSystem>());              // 64
     systems.push_back(std::make_unique<UpgradeCheckerSystem>());                    // 65
+    systems.push_back(std::make_unique<PlayerEXPHolderSystem>());                   // 66
+    systems.push_back(std::make_unique<PlayerEXPUISystem>());                       // 67
+    systems.push_back(std::make_unique<PlayerEXPDropperSystem>());                  // 68
     systems.push_back(std::make_unique<BagUISystem>());                             // 71
     systems.push_back(std::make_unique<StaticDotPoleUISystem>());                   // 72
     systems.push_back(std::make_unique<StaticDotPoleSystem>());                     // 73
     systems.push_back(std::make_unique<StaticDotPoleShowerSystem>());               // 74
+    systems.push_back(std::make_unique<QuestSystem>());                             // 75
+    systems.push_back(std::make_unique<QuestUISystem>());                           // 76
+    systems.push_back(std::make_unique<BranchActivatorSystem>());                   // 78
     systems.push_back(std::make_unique<ResDotPoleUISystem>());                      // 81
     systems.push_back(std::make_unique<ResDotPoleSystem>());                        // 82
     systems.push_back(std::make_unique<ResCountUISystem>());                        // 83

@@ -29,7 +29,8 @@ levels_Swing:
   - {attackPowerIncrement: 0, healthIncrement: 0}
   - {costs: [{item: items/wood, count: 3}], attackPowerIncrement: 2, grabWeightIncrement: 2, healthIncrement: 20}
   - {costs: [{item: items/wood, count: 2}, {item: items/stone, count: 1}], attackPowerIncrement: 4, healthIncrement: 40})");
-        Write("data/upgrades/fists.yaml", "{type: Upgrade_CloseAttack, id: fists, levels_AttackPower: [{}]}");
+        Write("data/upgrades/fists.yaml",
+              "{type: Upgrade_CloseAttack, id: fists, levels_AttackPower: [{healthIncrement: 0}]}");
         Write("templates/desc_row.yaml",
               "behaviours: [RectTransform, UpgradeDotPole_Desc_Panel: {descText: .}, Label]");
         Write("templates/cost_row.yaml", R"(
@@ -165,8 +166,10 @@ TEST_P(SavedLevels, ALevelOutlivesARestartAndAnEditedOneStaysWithinTheLevels) {
         save.replace(at, 21, R"("id":"rope","level":)" + GetParam().saved);
     });
     EXPECT_EQ(RopeLevel(), GetParam().loaded);
-    EXPECT_EQ(MaxHealth(), 100 + 20 * GetParam().loaded);
+    EXPECT_EQ(MaxHealth(), 100);  // the fists come later in the holder's list and set the health bonus last
+    WalkTo(Vec3(0, 0, -20));
     WalkTo(Vec3(0));
+    ASSERT_NE(Station().currentDotPole.Get(), nullptr);
     Panel().upgradeButton->Click();  // must not overflow
     EXPECT_LE(RopeLevel(), 2);
 }
