@@ -54,8 +54,13 @@ namespace FlyingIconAnimations {
 Routine PlayFlyingAnimations(Ref<Behaviour> owner, Ref<Transform> icon, Vec3 start, float radius, int index,
                              float duration, Ref<Transform> target) {
     if (!icon || !owner) co_return;
-    icon->SetPosition(start);
+    // Until the layout has placed a new icon, a move of it would be lost.
     icon->SetLocalScale(0);
+    for (const RectTransform* rect = icon->Object().GetBehaviour<RectTransform>(); rect && !rect->IsPlaced();) {
+        co_await NextFrame{};
+        if (!icon || !owner) co_return;
+    }
+    icon->SetPosition(start);
     owner->StartRoutine(PlayAnimationGetsBigInRadius(icon, radius, index, duration * 0.5f));
     co_await PlayAnimationFlyToTarget(icon, target, duration * 0.5f + FLIGHT_GAP, duration * 0.5f);
 }
