@@ -22,88 +22,17 @@
 #include "game/game_types.h"
 #include "game/player/player_tutorial.h"
 #include "game/player/swing/swing.h"
-#include "support/test_player.h"
+#include "game/shipped_island.h"
 
 namespace Testing {
 namespace {
 
 using namespace Kelvane;
 
-class FirstMinute : public EngineTest {
+class FirstMinute : public ShippedIsland {
 protected:
-    void RegisterTypes(TypeRegistry& types) override { RegisterGameTypes(types); }
-    void SetUp() override { usesShippedContent = true; }
-
-    void StartGame() {
-        Boot();
-        World::Get().LoadScene("base");
-        ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
-        Step(3);
-        start = Time::Now();
-    }
-
-    double Clock() const { return Time::Now() - start; }
-
-    Transform& Hero() const { return Find("Hero").transform; }
-    template <class T>
-    T& HeroComponent() const {
-        return *Find<Zentho::EntityComponent>("Hero").owner->GetComponent<T>();
-    }
-    int Held(const std::string& kind) const {
-        for (const auto& held : HeroComponent<ResCollectorComponent>().currentItems) {
-            if (held.item->id == kind) return held.count;
-        }
-        return 0;
-    }
-
-    /// Every live entity that has a T, nearest to the hero first.
-    template <class T>
-    std::vector<T*> NearestWith(const std::function<bool(T&)>& wanted) const {
-        std::vector<T*> found;
-        for (Zentho::EntityComponent* entity : World::Get().FindBehaviours<Zentho::EntityComponent>()) {
-            T* component = entity->owner ? entity->owner->GetComponent<T>() : nullptr;
-            if (component && wanted(*component)) found.push_back(component);
-        }
-        const Vec3 at = Flat(Hero().Position());
-        std::ranges::sort(found, {}, [&](T* c) { return glm::distance(at, Flat(c->owner->transform->Position())); });
-        return found;
-    }
-
-    HealthComponent* NearestStandingTree() const {
-        const auto trees = NearestWith<HealthComponent>([](HealthComponent& health) {
-            const auto* resObj = health.owner->GetComponent<ResObjComponent>();
-            return resObj && resObj->id->id == "tree" && !health.isDead;
-        });
-        return trees.empty() ? nullptr : trees.front();
-    }
-
-    /// Walks up to the nearest tree and keeps the finger down, still, until the rope has felled it.
-    void FellNearestTree() {
-        HealthComponent* tree = NearestStandingTree();
-        ASSERT_NE(tree, nullptr);
-        const Ref<Transform> trunk = tree->owner->transform;
-        ASSERT_TRUE(player.WalkTo(Hero(), trunk->Position(), 2.2f)) << "reached the tree";
-        // Lifting the finger on arrival stopped the swing that began on the way; a new one waits for its cooldown.
-        RunFor(HeroComponent<SwingComponent>().startSwingingCooldownDuration);
-        player.Press(TestPlayer::ScreenCentre());
-        Step(2);
-        swung |= HeroComponent<SwingComponent>().currentSwingState == SwingComponent::SwingState::Swinging;
-        EXPECT_TRUE(RunUntil([&] { return tree->isDead; }, 12)) << "felled while the finger is held";
-        player.Release();
-    }
-
-    /// Walks over every log that lies about, nearest first.
-    void CollectWood() {
-        for (int tries = 0; tries < 20; ++tries) {
-            const auto logs = NearestWith<ResDropComponent>(
-                [](ResDropComponent& pickup) { return pickup.canBeCollected && !pickup.isCollected; });
-            if (logs.empty()) return;
-            const Vec3 at = logs.front()->owner->transform->Position();
-            player.WalkTo(Hero(), at, 0.8f, 4);
-            RunFor(0.4);
-            if (firstWood < 0 && Held("wood") > 0) firstWood = Clock();
-        }
-    }
+    void FellNearestTree() { FellNearest("tree"); }
+    void CollectWood() { CollectPickups(); }
 
     /// Records, after each of these requests has been played, the newest sound as "clip on group".
     void ListenToHitsPickUpsAndPayments() {
@@ -123,13 +52,9 @@ protected:
     }
     bool Heard(const std::string& sound) const { return std::ranges::find(heard, sound) != heard.end(); }
 
-    TestPlayer player{*this};
     std::vector<std::string> heard;
     std::map<std::string, float> heardPitch;
     std::uint64_t lastHeardVoice = 0;
-    double start = 0;
-    double firstWood = -1;
-    bool swung = false;
 };
 
 TEST_F(FirstMinute, TheHeroFellsTreesCollectsTheWoodBuildsTheHutAndFindsItAllAfterARestart) {

@@ -1,0 +1,81 @@
+#include "game/shipped_island.h"
+
+#include "engine/core/clock.h"
+#include "engine/device/preferences.h"
+#include "game/combat/health/health.h"
+#include "game/economy/harvest/pickups.h"
+#include "game/economy/harvest/resource_objects.h"
+#include "game/economy/inventory/inventory.h"
+#include "game/economy/inventory/resource_items.h"
+#include "game/game_types.h"
+#include "game/player/swing/swing.h"
+
+namespace Testing {
+
+using namespace Kelvane;
+
+void ShippedIsland::RegisterTypes(TypeRegistry& types) {
+    RegisterGameTypes(types);
+}
+
+void ShippedIsland::StartGame() {
+    Boot();
+    World::Get().LoadScene("base");
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
+    Step(3);
+    start = Time::Now();
+}
+
+void ShippedIsland::Restart() {
+    runtime->SetFocus(false);
+    Preferences::Get().WaitUntilWritten();
+    StartGame();
+}
+
+double ShippedIsland::Clock() const {
+    return Time::Now() - start;
+}
+
+int ShippedIsland::Held(const std::string& kind) const {
+    for (const auto& held : HeroComponent<ResCollectorComponent>().currentItems) {
+        if (held.item->id == kind) return held.count;
+    }
+    return 0;
+}
+
+HealthComponent* ShippedIsland::NearestStanding(const std::string& kind) const {
+    const auto found = NearestWith<HealthComponent>([&kind](HealthComponent& health) {
+        const auto* resObj = health.owner->GetComponent<ResObjComponent>();
+        return resObj && resObj->id->id == kind && !health.isDead;
+    });
+    return found.empty() ? nullptr : found.front();
+}
+
+void ShippedIsland::FellNearest(const std::string& kind) {
+    HealthComponent* target = NearestStanding(kind);
+    ASSERT_NE(target, nullptr) << "a " << kind << " stands";
+    const Ref<Transform> at = target->owner->transform;
+    ASSERT_TRUE(player.WalkTo(Hero(), at->Position(), 2.2f)) << "reached the " << kind;
+    // Lifting the finger on arrival stopped the swing that began on the way; a new one waits for its cooldown.
+    RunFor(HeroComponent<SwingComponent>().startSwingingCooldownDuration);
+    player.Press(TestPlayer::ScreenCentre());
+    Step(2);
+    swung |= HeroComponent<SwingComponent>().currentSwingState == SwingComponent::SwingState::Swinging;
+    EXPECT_TRUE(RunUntil([&] { return target->isDead; }, 12)) << "brought down while the finger is held";
+    player.Release();
+}
+
+// Only pickups that the hero's reach can take: a sawmill's waiting planks are shown, not picked up.
+void ShippedIsland::CollectPickups() {
+    for (int tries = 0; tries < 20; ++tries) {
+        const auto pickups = NearestWith<ResDropComponent>(
+            [](ResDropComponent& pickup) { return pickup.collider && pickup.canBeCollected && !pickup.isCollected; });
+        if (pickups.empty()) return;
+        const Vec3 at = pickups.front()->owner->transform->Position();
+        player.WalkTo(Hero(), at, 0.8f, 4);
+        RunFor(0.4);
+        if (firstWood < 0 && Held("wood") > 0) firstWood = Clock();
+    }
+}
+
+}  // namespace Testing

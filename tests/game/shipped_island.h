@@ -1,0 +1,71 @@
+// The shipped game on its first island, played through the pointer alone: the helpers that walk the hero to what it
+// should strike, hold the finger while the rope does its work, and pick up what falls.
+#pragma once
+
+#include <functional>
+
+#include "framework/ecs/entity.h"
+#include "support/test_player.h"
+
+namespace Kelvane {
+class HealthComponent;
+}  // namespace Kelvane
+
+namespace Testing {
+
+class ShippedIsland : public EngineTest {
+protected:
+    void RegisterTypes(TypeRegistry& types) override;
+    void SetUp() override { usesShippedContent = true; }
+
+    /// Boots the base scene and runs until the Landing is in; the clock starts then.
+    void StartGame();
+    /// Saves on focus loss, as closing the window does, and starts the process again over the same save.
+    void Restart();
+    double Clock() const;
+
+    Transform& Hero() const { return Find("Hero").transform; }
+    template <class T>
+    T& HeroComponent() const {
+        return *Find<Zentho::EntityComponent>("Hero").owner->GetComponent<T>();
+    }
+    /// Of the placed object at a path such as "Landing/Hut".
+    template <class T>
+    T& ComponentAt(std::string_view path) const {
+        return *Find<Zentho::EntityComponent>(path).owner->GetComponent<T>();
+    }
+    int Held(const std::string& kind) const;
+
+    /// Every live entity that has a T, nearest to the hero first.
+    template <class T>
+    std::vector<T*> NearestWith(const std::function<bool(T&)>& wanted) const;
+    /// The nearest standing resource object of a kind ("tree", "rock").
+    Kelvane::HealthComponent* NearestStanding(const std::string& kind) const;
+    /// Walks up to the nearest one of the kind and keeps the finger down, still, until the rope has brought it down.
+    void FellNearest(const std::string& kind);
+    /// Walks over every pickup that lies about, nearest first.
+    void CollectPickups();
+
+    TestPlayer player{*this};
+    /// The first time wood was held, from the clock.
+    double firstWood = -1;
+    /// The rope was out while the finger was held.
+    bool swung = false;
+
+private:
+    double start = 0;
+};
+
+template <class T>
+std::vector<T*> ShippedIsland::NearestWith(const std::function<bool(T&)>& wanted) const {
+    std::vector<T*> found;
+    for (Zentho::EntityComponent* entity : World::Get().FindBehaviours<Zentho::EntityComponent>()) {
+        T* component = entity->owner ? entity->owner->GetComponent<T>() : nullptr;
+        if (component && wanted(*component)) found.push_back(component);
+    }
+    const Vec3 at = Flat(Hero().Position());
+    std::ranges::sort(found, {}, [&](T* c) { return glm::distance(at, Flat(c->owner->transform->Position())); });
+    return found;
+}
+
+}  // namespace Testing
