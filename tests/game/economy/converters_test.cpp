@@ -195,12 +195,19 @@ TEST_F(Converters, CountsOutliveARestartAndAHugeSavedPileStopsAtTheSlots) {
     EXPECT_EQ(Mill().fakeResDrops.size(), 3U);
 }
 
-TEST_F(Converters, FromCountAndPileStepBelowOneAreContentErrors) {
-    EXPECT_THAT(FaultsOf(R"(- behaviours: [EntityComponent: [ResConverterComponent: {fromCount: 0}]])"),
-                testing::HasSubstr("fromCount"));
-    EXPECT_THAT(
-        FaultsOf(R"(- behaviours: [EntityComponent: [ResConverterComponent: {spawnFakeResDropEveryCount: 0}]])"),
-        testing::HasSubstr("spawnFakeResDropEveryCount"));
+// Counts that the economy divides by or steps with.
+TEST_F(Converters, CountsBelowOneAreContentErrors) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"- behaviours: [EntityComponent: [ResConverterComponent: {fromCount: 0}]]", "fromCount"},
+        {"- behaviours: [EntityComponent: [ResConverterComponent: {spawnFakeResDropEveryCount: -1}]]",
+         "spawnFakeResDropEveryCount"},
+        {"- behaviours: [Bender: {maxRowCount: 0}]", "maxRowCount"},
+    };
+    for (const auto& [yaml, field] : cases) EXPECT_THAT(FaultsOf(yaml), testing::HasSubstr(field)) << yaml;
+    Write("data/quests/none.yaml", "{type: Quest_ResObjDied, id: none, targetCount: 0}");
+    Write("data/quests/list.yaml", "{type: QuestList, quests: [quests/none]}");
+    EXPECT_THAT(FaultsOf("- behaviours: [EntityComponent: [QuestComponent: {questList: quests/list}]]"),
+                testing::HasSubstr("targetCount"));
 }
 
 }  // namespace
