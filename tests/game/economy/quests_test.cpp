@@ -80,9 +80,11 @@ TEST_F(Quests, TheFirstQuestComesAfterFiveSecondsCountsItsEventsAndItsRewardsAre
     EXPECT_EQ(Card(), "Gather wood 0/3");
     Gain("wood", 2);
     EXPECT_EQ(Card(), "Gather wood 2/3");
-    EXPECT_FLOAT_EQ(
-        Find("Card").GetBehaviour<EntityComponent>()->owner->GetComponent<QuestUIComponent>()->targetFillAmount,
-        2.0f / 3);
+    const Image& bar = Find<Image>("Card/Fill");
+    RunFor(0.2);  // two fills a second
+    EXPECT_NEAR(bar.fillAmount, 0.4f, 0.04f);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(bar.fillAmount, 2.0f / 3);
     Gain("wood", 1);
     EXPECT_EQ(Card(), "Gather wood 3/3");
     EXPECT_EQ(Find("Card").transform.ChildCount(), 3 + 5);  // five stone icons fly
@@ -93,6 +95,7 @@ TEST_F(Quests, TheFirstQuestComesAfterFiveSecondsCountsItsEventsAndItsRewardsAre
     EXPECT_EQ(Held("wood"), 5);  // the reward's own wood no longer counts
     RunFor(1);
     EXPECT_EQ(Card(), "Train 0/2");
+    EXPECT_EQ(bar.fillAmount, 0) << "a new quest's bar starts empty";
     Upgraded();
     Upgraded();
     RunFor(3.2);
