@@ -49,13 +49,24 @@ TEST_F(CommandLine, AHeadlessRunInAnEmptyFolderLeavesACompactSaveWithEveryKeyInO
     ASSERT_EQ(outcome.status, 0) << outcome.output;
     EXPECT_EQ(ReadFile(SaveFolder() / "GameSave"),
               R"({"gameSaveData":{"player":{"playTime":11,"diedCount":0},"tutorial":{"hasSwipedToMove":false},)"
-              R"("res":[],"upgrades":[],"playerEXP":{"level":0,"exp":0},)"
-              R"("playerSkin":{"currentSkinID":"","unlockedSkinIDs":[]},"quests":[],)"
+              R"("res":[],"upgrades":[{"id":"rope","level":0},{"id":"melee","level":0}],)"
+              R"("playerEXP":{"level":0,"exp":0},"playerSkin":{"currentSkinID":"","unlockedSkinIDs":[]},)"
+              R"("quests":[{"id":"chop_trees","currentCount":0,"isRewardApplied":false},)"
+              R"({"id":"gather_wood","currentCount":0,"isRewardApplied":false},)"
+              R"({"id":"build_hut","currentCount":0,"isRewardApplied":false},)"
+              R"({"id":"break_rocks","currentCount":0,"isRewardApplied":false},)"
+              R"({"id":"build_sawmill","currentCount":0,"isRewardApplied":false},)"
+              R"({"id":"make_planks","currentCount":0,"isRewardApplied":false},)"
+              R"({"id":"train_rope","currentCount":0,"isRewardApplied":false}],)"
               R"("questsEndgame":{"id":"","currentCount":0,"isRewardApplied":false},)"
               R"("currentMapGroupID":"green_island","mapGroups":[{"id":"green_island",)"
-              R"("resTransactors":[{"id":"landing_hut","resCountDatas":[{"id":"wood","paidCount":0}]}],)"
-              R"("buildingBuilders":[{"id":"landing_hut","ratio":0.45}],)"
-              R"("healths":[],"resConverters":[],"branchActivators":[],"resDrops":[],)"
+              R"("resTransactors":[{"id":"landing_hut","resCountDatas":[{"id":"wood","paidCount":0}]},)"
+              R"({"id":"landing_sawmill","resCountDatas":[{"id":"wood","paidCount":0},{"id":"stone","paidCount":0}]},)"
+              R"({"id":"landing_rope_post","resCountDatas":[{"id":"stone","paidCount":0}]}],)"
+              R"("buildingBuilders":[{"id":"landing_hut","ratio":0.45},{"id":"landing_sawmill","ratio":0.9},)"
+              R"({"id":"landing_rope_post","ratio":0.9}],"healths":[],)"
+              R"("resConverters":[{"id":"landing_sawmill","currentUnconvertedCount":0,"currentConvertedCount":0,)"
+              R"("decreaseCooldown":0.6,"convertCooldown":3.0}],"branchActivators":[],"resDrops":[],)"
               R"("dungeonEntranceSpawners":[]}]}})");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/input/pointer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/combat/health/health.h"
 #include "shipped/shipped_game.h"
 
 namespace Testing {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/device/preferences.h"
+#include "game/combat/health/health.h"
 #include "shipped/shipped_game.h"
 
 namespace Testing {

@@ -3,6 +3,7 @@
 // Nth frame as well, to watch the motion.
 #include <cstdlib>
 
+#include "game/combat/health/health.h"
 #include "game/economy/payment/buildings.h"
 #include "game/economy/payment/pay_in_points.h"
 #include "game/player/swing/swing.h"

@@ -1,8 +1,12 @@
 #include "shipped/shipped_game.h"
 
 #include "engine/core/clock.h"
+#include "engine/device/preferences.h"
+#include "game/combat/health/health.h"
+#include "game/economy/harvest/pickups.h"
 #include "game/economy/harvest/resource_objects.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/inventory/resource_items.h"
 #include "game/game_types.h"
 #include "game/player/swing/swing.h"
 
@@ -22,6 +26,12 @@ void ShippedGame::StartGame() {
     start = Time::Now();
 }
 
+void ShippedGame::Restart() {
+    runtime->SetFocus(false);
+    Preferences::Get().WaitUntilWritten();
+    StartGame();
+}
+
 double ShippedGame::Clock() const {
     return Time::Now() - start;
 }
@@ -33,34 +43,35 @@ int ShippedGame::Held(const std::string& kind) const {
     return 0;
 }
 
-HealthComponent* ShippedGame::NearestStandingTree() const {
-    const auto trees = NearestWith<HealthComponent>([](HealthComponent& health) {
+HealthComponent* ShippedGame::NearestStanding(const std::string& kind) const {
+    const auto found = NearestWith<HealthComponent>([&kind](HealthComponent& health) {
         const auto* resObj = health.owner->GetComponent<ResObjComponent>();
-        return resObj && resObj->id->id == "tree" && !health.isDead;
+        return resObj && resObj->id->id == kind && !health.isDead;
     });
-    return trees.empty() ? nullptr : trees.front();
+    return found.empty() ? nullptr : found.front();
 }
 
-void ShippedGame::FellNearestTree() {
-    HealthComponent* tree = NearestStandingTree();
-    ASSERT_NE(tree, nullptr);
-    const Ref<Transform> trunk = tree->owner->transform;
-    ASSERT_TRUE(player.WalkTo(Hero(), trunk->Position(), 2.2f)) << "reached the tree";
+void ShippedGame::FellNearest(const std::string& kind) {
+    HealthComponent* target = NearestStanding(kind);
+    ASSERT_NE(target, nullptr) << "a " << kind << " stands";
+    const Ref<Transform> at = target->owner->transform;
+    ASSERT_TRUE(player.WalkTo(Hero(), at->Position(), 2.2f)) << "reached the " << kind;
     // Lifting the finger on arrival stopped the swing that began on the way; a new one waits for its cooldown.
     RunFor(HeroComponent<SwingComponent>().startSwingingCooldownDuration);
     player.Press(TestPlayer::Thumb());
     Step(2);
     swung |= HeroComponent<SwingComponent>().currentSwingState == SwingComponent::SwingState::Swinging;
-    EXPECT_TRUE(RunUntil([&] { return tree->isDead; }, 12)) << "felled while the finger is held";
+    EXPECT_TRUE(RunUntil([&] { return target->isDead; }, 12)) << "brought down while the finger is held";
     player.Release();
 }
 
-void ShippedGame::CollectWood() {
+// Only pickups that the hero's reach can take: a sawmill's waiting planks are shown, not picked up.
+void ShippedGame::CollectPickups() {
     for (int tries = 0; tries < 20; ++tries) {
-        const auto logs = NearestWith<ResDropComponent>(
-            [](ResDropComponent& pickup) { return pickup.canBeCollected && !pickup.isCollected; });
-        if (logs.empty()) return;
-        const Vec3 at = logs.front()->owner->transform->Position();
+        const auto pickups = NearestWith<ResDropComponent>(
+            [](ResDropComponent& pickup) { return pickup.collider && pickup.canBeCollected && !pickup.isCollected; });
+        if (pickups.empty()) return;
+        const Vec3 at = pickups.front()->owner->transform->Position();
         player.WalkTo(Hero(), at, 0.8f, 4);
         RunFor(0.4);
         if (firstWood < 0 && Held("wood") > 0) firstWood = Clock();

@@ -1,25 +1,29 @@
-// The shipped game from an empty save, and the few moves a player makes on the first island, through the pointer
-// alone: walk up to the nearest tree and hold the finger until the rope fells it, walk over the wood that lies about.
+// The shipped game on its first island, played through the pointer alone: the helpers that walk the hero to what it
+// should strike, hold the finger while the rope does its work, and pick up what falls.
 #pragma once
 
-#include "engine/audio/audio_clip.h"
+#include <functional>
+
+#include "engine/scene/world.h"
 #include "framework/ecs/entity.h"
-#include "game/combat/health/health.h"
-#include "game/economy/harvest/pickups.h"
 #include "support/test_player.h"
 
-namespace Testing {
+namespace Kelvane {
+class HealthComponent;
+}  // namespace Kelvane
 
-using Kelvane::HealthComponent;
+namespace Testing {
 
 class ShippedGame : public EngineTest {
 protected:
     void RegisterTypes(TypeRegistry& types) override;
     void SetUp() override { usesShippedContent = true; }
 
-    /// Loads the base scene and runs until the first map is in.
+    /// Boots the base scene and runs until the Landing is in; the clock starts then.
     void StartGame();
-    /// Seconds since the last `StartGame`.
+    /// Saves on focus loss, as closing the window does, and starts the process again over the same save.
+    void Restart();
+    /// Seconds since the last start.
     double Clock() const;
 
     Transform& Hero() const { return Find("Hero").transform; }
@@ -27,34 +31,46 @@ protected:
     T& HeroComponent() const {
         return *Find<Zentho::EntityComponent>("Hero").owner->GetComponent<T>();
     }
-    /// How many of that resource kind the hero carries.
+    /// Of the placed object at a path such as "Landing/Hut".
+    template <class T>
+    T& ComponentAt(std::string_view path) const {
+        return *Find<Zentho::EntityComponent>(path).owner->GetComponent<T>();
+    }
     int Held(const std::string& kind) const;
 
-    /// Every live entity that has a T and passes `wanted`, nearest to the hero first.
+    /// Every live entity that has a T, nearest to the hero first.
     template <class T>
-    std::vector<T*> NearestWith(const std::function<bool(T&)>& wanted) const {
-        std::vector<T*> found;
-        for (Zentho::EntityComponent* entity : World::Get().FindBehaviours<Zentho::EntityComponent>()) {
-            T* component = entity->owner ? entity->owner->GetComponent<T>() : nullptr;
-            if (component && wanted(*component)) found.push_back(component);
-        }
-        const Vec3 at = Flat(Hero().Position());
-        std::ranges::sort(found, {}, [&](T* c) { return glm::distance(at, Flat(c->owner->transform->Position())); });
-        return found;
-    }
-    HealthComponent* NearestStandingTree() const;
-
-    /// Walks up to the nearest tree and keeps the finger down, still, until the rope has felled it.
-    void FellNearestTree();
-    /// Walks over every log that lies about, nearest first.
-    void CollectWood();
+    std::vector<T*> NearestWith(const std::function<bool(T&)>& wanted) const;
+    /// The nearest standing resource object of a kind ("tree", "rock").
+    Kelvane::HealthComponent* NearestStanding(const std::string& kind) const;
+    /// Walks up to the nearest one of the kind and keeps the finger down, still, until the rope has brought it down.
+    void FellNearest(const std::string& kind);
+    /// Walks over every pickup that lies about, nearest first.
+    void CollectPickups();
+    void FellNearestTree() { FellNearest("tree"); }
+    Kelvane::HealthComponent* NearestStandingTree() const { return NearestStanding("tree"); }
+    void CollectWood() { CollectPickups(); }
 
     TestPlayer player{*this};
-    double start = 0;
-    /// When the first wood reached the hero, or below 0.
+    /// The first time wood was held, from the clock.
     double firstWood = -1;
-    /// Whether the rope was out while the finger was held still at a tree.
+    /// The rope was out while the finger was held.
     bool swung = false;
+
+protected:
+    double start = 0;
 };
+
+template <class T>
+std::vector<T*> ShippedGame::NearestWith(const std::function<bool(T&)>& wanted) const {
+    std::vector<T*> found;
+    for (Zentho::EntityComponent* entity : World::Get().FindBehaviours<Zentho::EntityComponent>()) {
+        T* component = entity->owner ? entity->owner->GetComponent<T>() : nullptr;
+        if (component && wanted(*component)) found.push_back(component);
+    }
+    const Vec3 at = Flat(Hero().Position());
+    std::ranges::sort(found, {}, [&](T* c) { return glm::distance(at, Flat(c->owner->transform->Position())); });
+    return found;
+}
 
 }  // namespace Testing

@@ -27,7 +27,7 @@ void Canvas::Describe(Fields& fields) {
     fields.Enum("space", space, {{"Screen", Space::Screen}, {"World", Space::World}});
     fields("sortOrder", sortOrder);
     fields("referenceSize", referenceSize);
-    fields.Enum("match", match, {{"Width", Match::Width}, {"Height", Match::Height}});
+    fields.Enum("match", match, {{"Width", Match::Width}, {"Height", Match::Height}, {"Fit", Match::Fit}});
     fields("size", size);
     fields.Check(referenceSize.x > 0 && referenceSize.y > 0, "referenceSize", "must be above 0 on both sides");
 }
@@ -56,7 +56,10 @@ std::vector<Canvas*> Canvas::TopmostFirst() {
 float Canvas::ScaleFactor() const {
     if (space == Space::World) return 1;
     const Vec2 screen = glm::max(Device::Get().screenSize, Vec2(1));
-    const float factor = match == Match::Width ? screen.x / referenceSize.x : screen.y / referenceSize.y;
+    const Vec2 factors = screen / referenceSize;
+    const float factor = match == Match::Width    ? factors.x
+                         : match == Match::Height ? factors.y
+                                                  : std::min(factors.x, factors.y);
     return std::max(factor, 1e-4f);
 }
 

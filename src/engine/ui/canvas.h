@@ -15,8 +15,9 @@ struct CanvasBatch;
 class Canvas : public Renderer {
 public:
     enum class Space { Screen, World };
-    /// Which side of the screen the reference size is held to.
-    enum class Match { Width, Height };
+    /// Which side of the screen the reference size is held to. `Fit` holds whichever keeps all of the reference
+    /// rectangle on the screen: the width on a portrait screen, the height on a landscape one.
+    enum class Match { Width, Height, Fit };
 
     Canvas();
     ~Canvas() override;
@@ -29,7 +30,7 @@ public:
     Space space = Space::Screen;
     /// Of a screen canvas: the screen it is designed for, in canvas units.
     Vec2 referenceSize{1080, 1920};
-    Match match = Match::Width;
+    Match match = Match::Fit;
     /// Of a world canvas, in canvas units.
     Vec2 size{100};
 

@@ -41,6 +41,8 @@ public:
 
     /// Its rectangle as the last layout pass found it.
     const Rect& LocalRect() const { return rect; }
+    /// Whether a layout pass has placed it since it joined its canvas; until then a move of its transform is lost.
+    bool IsPlaced() const { return hasWritten; }
     /// The world point of a point of its rectangle, such as `LocalRect().min`.
     Vec3 WorldPoint(Vec2 local) const;
     /// Whether a world point, seen along the rectangle's normal, falls inside it.

@@ -25,11 +25,20 @@
 #include "game/economy/harvest/pickups.h"
 #include "game/economy/harvest/resource_objects.h"
 #include "game/economy/inventory/bag.h"
+#include "game/economy/inventory/carried_stack.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/inventory/resource_counters.h"
 #include "game/economy/payment/buildings.h"
+#include "game/economy/payment/converters.h"
 #include "game/economy/payment/pay_in_points.h"
 #include "game/economy/payment/price_panels.h"
+#include "game/economy/payment/signs.h"
+#include "game/economy/progression/branches.h"
+#include "game/economy/progression/experience.h"
+#include "game/economy/progression/quest_panel.h"
+#include "game/economy/progression/quests.h"
+#include "game/economy/progression/upgrade_stations.h"
+#include "game/economy/progression/upgrades.h"
 #include "game/flow/analytics_bridge.h"
 #include "game/flow/interscene.h"
 #include "game/player/input/input_broadcaster.h"
@@ -99,8 +108,10 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<PlayerSkinUISystem>());                      // 37
     systems.push_back(std::make_unique<ResDropSystem>());                           // 38
     systems.push_back(std::make_unique<ResCollectorSystem>());                      // 39
+    systems.push_back(std::make_unique<ResDropDisplayerSystem>());                  // 40
     systems.push_back(std::make_unique<ResObjSystem>());                            // 41
     systems.push_back(std::make_unique<ResTransactorSystem>());                     // 42
+    systems.push_back(std::make_unique<ResConverterSystem>());                      // 43
     systems.push_back(std::make_unique<ResDropSpawnerSystem>());                    // 44
     systems.push_back(std::make_unique<SplitAnimationSystem>());                    // 45
     systems.push_back(std::make_unique<RagdollFaderSystem>());                      // 46
@@ -116,9 +127,23 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<PFXTargetSystem>());                         // 58
     systems.push_back(std::make_unique<ExplosionSystem>());                         // 59
     systems.push_back(std::make_unique<BuildingBuilderSystem>());                   // 60
+    systems.push_back(std::make_unique<UpgradeHolderSystem>());                     // 61
+    systems.push_back(std::make_unique<UpgradeDotPoleSpawnerSystem>());             // 62
+    systems.push_back(std::make_unique<UpgradeDotPoleSystem>());                    // 63
+    systems.push_back(std::make_unique<UpgradeDotPoleShowerSystem>());              // 64
+    systems.push_back(std::make_unique<UpgradeCheckerSystem>());                    // 65
+    systems.push_back(std::make_unique<PlayerEXPHolderSystem>());                   // 66
+    systems.push_back(std::make_unique<PlayerEXPUISystem>());                       // 67
+    systems.push_back(std::make_unique<PlayerEXPDropperSystem>());                  // 68
     systems.push_back(std::make_unique<HealthUISystem>());                          // 69
     systems.push_back(std::make_unique<HealthBarSystem>());                         // 70
     systems.push_back(std::make_unique<BagUISystem>());                             // 71
+    systems.push_back(std::make_unique<StaticDotPoleUISystem>());                   // 72
+    systems.push_back(std::make_unique<StaticDotPoleSystem>());                     // 73
+    systems.push_back(std::make_unique<StaticDotPoleShowerSystem>());               // 74
+    systems.push_back(std::make_unique<QuestSystem>());                             // 75
+    systems.push_back(std::make_unique<QuestUISystem>());                           // 76
+    systems.push_back(std::make_unique<BranchActivatorSystem>());                   // 78
     systems.push_back(std::make_unique<ResDotPoleUISystem>());                      // 81
     systems.push_back(std::make_unique<ResDotPoleSystem>());                        // 82
     systems.push_back(std::make_unique<ResCountUISystem>());                        // 83

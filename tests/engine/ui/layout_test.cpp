@@ -41,6 +41,28 @@ TEST_F(Layout, AnchorsFollowTheScreenAtEveryWindowSize) {
     }
 }
 
+TEST_F(Layout, AFittingCanvasKeepsItsReferenceOnAScreenOfEitherShape) {
+    Spawn(R"(
+- name: Hud
+  behaviours: [Canvas: {referenceSize: [1080, 1920], match: Fit}]
+  children:
+    - {name: Card, behaviours: [RectTransform: {anchor: Top, pivot: [0.5, 1], size: [1080, 200]}]})");
+    struct Case {
+        Vec2 screen;
+        Vec4 card;
+    };
+    const Case cases[] = {
+        {{540, 960}, {0, 860, 540, 960}},           // held to the width, as tall as wide
+        {{360, 840}, {0, 773.33f, 360, 840}},       // narrower: still the width
+        {{1280, 720}, {437.5f, 645, 842.5f, 720}},  // landscape: the height
+    };
+    for (const Case& c : cases) {
+        Device::Get().screenSize = c.screen;
+        Step();
+        EXPECT_THAT(PixelsOf("Hud/Card"), IsNear(c.card, 1e-2f)) << c.screen.x;
+    }
+}
+
 TEST_F(Layout, APooledPanelReparentedIntoTheCanvasKeepsItsSizeInCanvasUnits) {
     Device::Get().screenSize = {540, 960};
     Spawn(R"(

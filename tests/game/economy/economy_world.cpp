@@ -1,5 +1,7 @@
 #include "economy_world.h"
 
+#include <fstream>
+
 #include "engine/device/preferences.h"
 #include "engine/physics/collider.h"
 #include "framework/ecs/entity.h"
@@ -22,6 +24,9 @@ void EconomyWorld::SetUp() {
     Write("data/items/all.yaml", "{type: ResItemList, resItems: [items/wood, items/stone]}");
     Write("templates/unit.yaml", "behaviours: [EntityComponent: []]");
     Write("sprites/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+}
+
+void EconomyWorld::WriteBase() {
     Write("scenes/base.yaml", R"(
 - name: GameManager
   behaviours:
@@ -38,12 +43,15 @@ void EconomyWorld::SetUp() {
         - PlayerComponent
         - PlayerInputComponent
         - ResCollectorComponent: {resItemList: items/all, collider: Pickups, collectPos: Chest}
+)" + playerComponents + R"(
   children:
     - {name: Pickups, behaviours: [SphereCollider: {radius: 1.2, isTrigger: true}, ColliderTriggerProxy]}
-    - {name: Chest, position: [0, 1.2, 0]})");
+    - {name: Chest, position: [0, 1.2, 0]}
+)" + playerChildren + baseObjects);
 }
 
 void EconomyWorld::StartOn(const std::string& landingYaml, Vec3 playerAt) {
+    WriteBase();
     Write("scenes/landing.yaml", landingYaml);
     StartGame();
     WireCollector();
@@ -88,8 +96,18 @@ void EconomyWorld::Hold(const std::string& id, int count) {
 }
 
 void EconomyWorld::Restart() {
+    RestartWithEditedSave([](std::string&) {});
+}
+
+void EconomyWorld::RestartWithEditedSave(const std::function<void(std::string&)>& edit) {
     runtime->SetFocus(false);
     Preferences::Get().WaitUntilWritten();
+    const std::filesystem::path file = SaveFolder() / "GameSave";
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    edit(text);
+    std::ofstream(file, std::ios::trunc) << text;
     StartGame();
     WireCollector();
 }

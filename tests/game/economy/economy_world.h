@@ -28,8 +28,17 @@ protected:
     void Hold(const std::string& id, int count);
     /// Saves on focus loss, then starts the process again over the same save.
     void Restart();
+    /// As `Restart`, with the saved text changed on disk in between, as an edited save would be.
+    void RestartWithEditedSave(const std::function<void(std::string&)>& edit);
+
+    /// Added to the base scene by `StartOn`: data components of the player (items under its entity list, indented by
+    /// eight), children of the player (indented by four) and further objects of the base scene.
+    std::string playerComponents;
+    std::string playerChildren;
+    std::string baseObjects;
 
 private:
+    void WriteBase();
     void WireCollector();
 };
 

@@ -54,6 +54,7 @@ void ResDropDisplayerComponent::Describe(Fields& fields) {
 void ResDropDisplayerComponent::ResetRuntimeData() {
     if (bender) benderDefaultPos = bender->GetTransform().LocalPosition();
     currentModels.clear();
+    unshownCounts.clear();
 }
 
 }  // namespace Kelvane

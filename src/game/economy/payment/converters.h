@@ -8,7 +8,13 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
+#include "framework/save/game_data.h"
 #include "game/economy/payment/transfer_flight.h"
+
+namespace Engine {
+class Collider;
+}  // namespace Engine
 
 namespace Kelvane {
 
@@ -98,5 +104,43 @@ public:
 };
 
 class ResConverterComponentGroup final : public ComponentGroup<ResConverterComponentGroup, ResConverterComponent> {};
+
+/// Runs the converters: takes input from the payer in the pay area, eats it and yields output on two clocks, piles
+/// the output up beside the station, hands it over, shows the progress on a sign, and keeps the counts per map group.
+class ResConverterSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void Load(GameData& gameData) override;
+    void Save(GameData& gameData) override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void Setup(ResConverterComponent& converter);
+    void Activate(ResConverterComponent& converter);
+    void Deactivate(ResConverterComponent& converter);
+    void LoadToComponent(ResConverterComponent& converter);
+    void SaveFromComponent(ResConverterComponent& converter);
+
+    void OnPayEnter(ResConverterComponent& converter, Engine::Collider& other);
+    void OnPayExit(ResConverterComponent& converter, Engine::Collider& other);
+    void OnSignEnter(ResConverterComponent& converter, Engine::Collider& other);
+    void OnSignExit(ResConverterComponent& converter, Engine::Collider& other);
+    void StopTransaction(ResConverterComponent& converter);
+
+    void DecreaseCooldownToPay(ResConverterComponent& converter, float deltaTime);
+    void Pay(ResConverterComponent& converter);
+    static void UpdateTransactionAnimations(ResConverterComponent& converter, float deltaTime);
+    void DecreaseCooldownToConvert(ResConverterComponent& converter, float deltaTime);
+    void GetConvertedItem(ResConverterComponent& converter);
+    void PlayerGetFakeCollectModels(ResConverterComponent& converter);
+    bool TrySpawnFakeResDrop(ResConverterComponent& converter);
+
+    void ShowDotPole(ResConverterComponent& converter);
+    void HideDotPole(ResConverterComponent& converter);
+    static void UpdateDotPole(ResConverterComponent& converter);
+
+    /// The current map group's saved converters, kept from `Load`: an empty group until then.
+    std::shared_ptr<GameData::MapGroupData> saveGroup = std::make_shared<GameData::MapGroupData>();
+};
 
 }  // namespace Kelvane

@@ -7,6 +7,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 #include "framework/panel_animation.h"
 
 namespace Engine {
@@ -14,6 +15,10 @@ class Animator;
 class CanvasGroup;
 class Image;
 class Label;
+}  // namespace Engine
+
+namespace Engine {
+class Collider;
 }  // namespace Engine
 
 namespace Kelvane {
@@ -110,6 +115,52 @@ struct StaticDotPoleData {
     /// May be none.
     Sprite* Icon = nullptr;
     std::string Text;
+};
+
+/// Spawns sign panels under their root, and fades out and returns those that are removed.
+class StaticDotPoleUISystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    StaticDotPoleComponent* SpawnDefault(const StaticDotPoleData& data);
+    StaticDotPoleComponent* Spawn(const StaticDotPoleData& data, const Template<EntityComponent>& panelTemplate);
+    void Remove(StaticDotPoleComponent& panel);
+
+    /// The root; the first to spawn.
+    Ref<StaticDotPoleUIComponent> component;
+};
+
+/// Fills the sign panels, keeps them over their anchors and plays their show, idle pulse and hide.
+class StaticDotPoleSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+    static void MoveToTarget(StaticDotPoleComponent& panel);
+
+private:
+    static void UpdateStaticDotPole(StaticDotPoleComponent& panel, const StaticDotPoleData& data);
+    void PlayAnimationShow(StaticDotPoleComponent& panel);
+    void PlayIdleAnimation(StaticDotPoleComponent& panel);
+    void PlayAnimationHide(StaticDotPoleComponent& panel, const Action& onDone);
+    void PlayHiddenAnimation(StaticDotPoleComponent& panel);
+};
+
+/// Runs the sign triggers: an active sign opens a panel for the player who walks in and closes it when they leave.
+class StaticDotPoleShowerSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    void Setup(StaticDotPoleShowerComponent& sign);
+    void Activate(StaticDotPoleShowerComponent& sign);
+    void Deactivate(StaticDotPoleShowerComponent& sign);
+    void Show(StaticDotPoleShowerComponent& sign);
+    void Hide(StaticDotPoleShowerComponent& sign);
+    static void EnableColliders(StaticDotPoleShowerComponent& sign, bool enabled);
+    void OnEnter(StaticDotPoleShowerComponent& sign, Engine::Collider& other);
+    void OnExit(StaticDotPoleShowerComponent& sign, Engine::Collider& other);
 };
 
 }  // namespace Kelvane

@@ -8,6 +8,8 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
+#include "framework/save/game_data.h"
 
 namespace Kelvane {
 
@@ -51,5 +53,28 @@ public:
 
 class BranchActivatorComponentGroup final
     : public ComponentGroup<BranchActivatorComponentGroup, BranchActivatorComponent> {};
+
+/// Switches branches of scene content on and off, and saves which are on, or are to be on at the next load.
+class BranchActivatorSystem final : public AGameSystem {
+public:
+    using Branch = BranchActivatorComponent::Branch;
+
+    void SetupEvents() override;
+    void Load(GameData& gameData) override;
+    void Save(GameData& gameData) override;
+
+private:
+    void Setup(BranchActivatorComponent& activator);
+    void Activate(Branch& branch);
+    void Activate(BranchActivatorComponent& activator, const std::string& id);
+    void Deactivate(Branch& branch);
+    void Deactivate(BranchActivatorComponent& activator, const std::string& id);
+    static void SetFutureState(BranchActivatorComponent& activator, const std::string& id,
+                               BranchActivatorFutureActiveState state);
+    void LoadToComponent(BranchActivatorComponent& activator);
+    void SaveFromComponent(BranchActivatorComponent& activator);
+
+    std::shared_ptr<GameData::MapGroupData> saveGroup = std::make_shared<GameData::MapGroupData>();
+};
 
 }  // namespace Kelvane

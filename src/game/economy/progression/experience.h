@@ -2,11 +2,14 @@
 // experience reaches the level's maximum. A bar shows the level and the fill, with balls flying to it from the kill.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <string_view>
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
+#include "framework/save/game_data.h"
 
 namespace Engine {
 class Animator;
@@ -33,6 +36,8 @@ class PlayerEXPHolderComponent final : public IComponent {
 public:
     /// Experience a flying ball stands for.
     static constexpr int EXP_BALL_COUNT_PER_EXP = 5;
+    /// The highest level whose maximum an `int` holds; an edited save cannot go past it.
+    static constexpr int MAX_LEVEL = (INT_MAX - 100) / 100;
 
     void ResetRuntimeData() {}
 
@@ -91,6 +96,53 @@ struct PlayerEXPUIData {
     int EXPBallCount = 0;
     /// The world position of the source.
     Vec3 EXPBallInitialPos{0};
+};
+
+/// Gives the experience of a dropper that dies.
+class PlayerEXPDropperSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    void Drop(PlayerEXPDropperComponent& dropper);
+};
+
+/// Adds experience to the player, levels up, and keeps level and experience in the save.
+class PlayerEXPHolderSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+    void Load(GameData& gameData) override;
+    void Save(GameData& gameData) override;
+    void StartGame() override;
+
+    static int GetEXPBallCount(int increment) { return increment / PlayerEXPHolderComponent::EXP_BALL_COUNT_PER_EXP; }
+    static void LoadToComponent(PlayerEXPHolderComponent& holder, const GameData::PlayerEXPData& saveData);
+
+private:
+    bool TryGetPlayerEXPHolderComponent();
+    void IncreasePlayerEXP(int increment, Vec3 dropPos);
+    void Increase(PlayerEXPHolderComponent& holder, int increment, Vec3 dropPos);
+    void LevelUp(PlayerEXPHolderComponent& holder, int currentEXP, int expBallCount, Vec3 dropPos);
+    void UpdateUI(PlayerEXPHolderComponent& holder, PlayerEXPUIAnimation animation, int increment,
+                  Vec3 expBallInitialPos);
+    int GetPlayerLevel();
+
+    /// The save game's own record; a spare one until `Load`.
+    GameData::PlayerEXPData* saveData = &emptySaveData;
+    GameData::PlayerEXPData emptySaveData;
+    Ref<PlayerEXPHolderComponent> playerEXPHolder;
+};
+
+/// Shows level and experience on the bar, after the balls of an increase have flown to it.
+class PlayerEXPUISystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    void UpdateUIWithEXPBalls(const PlayerEXPUIData& data);
+    void UpdateUI(const PlayerEXPUIData& data);
+
+    Ref<PlayerEXPUIComponent> component;
 };
 
 }  // namespace Kelvane

@@ -8,6 +8,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
 #include "game/economy/inventory/resource_items.h"
 
 namespace Engine {
@@ -74,6 +75,22 @@ struct QuestUIData {
     ResCount Reward;
     /// Run when the panel's reward icons have landed.
     Action OnApplyReward;
+};
+
+/// Shows the current quest on its card, lets the bar glide to the progress, and plays a clear: the reward's icons fly
+/// to the counters and the rewards are credited when they land.
+class QuestUISystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void Show(const QuestUIData& data);
+    void PlayAnimationShow();
+    void PlayAnimationBeat();
+    void PlayAnimationCompleted(ResCount reward, const Action& onApplyReward);
+
+    Ref<QuestUIComponent> component;
 };
 
 }  // namespace Kelvane

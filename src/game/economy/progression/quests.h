@@ -3,13 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
+#include "framework/save/game_data.h"
 #include "game/economy/inventory/resource_items.h"
+#include "game/economy/progression/quest_panel.h"
 
 namespace Kelvane {
 
@@ -22,6 +26,13 @@ public:
     };
 
     void Describe(Fields& fields) override;
+
+    /// Subscribes the kind's counting handler, which passes each increment on; returns what takes it off the bus.
+    virtual Action SetupEvents(GameEvent& gameEvent, std::function<void(int)> onIncreaseCount) = 0;
+    /// Where the guide arrow points from the player; false without a target.
+    virtual bool TryGetTutorialArrowTarget(GameEvent& gameEvent, Vec3 playerPos, Transform*& target);
+    /// Points the guide arrow from the player to the quest's target, or takes it away without one.
+    void SpawnTutorialArrow(GameEvent& gameEvent);
 
     std::string id;  ///< Saved and reported; locked in the data editor.
     std::string title;
@@ -42,6 +53,8 @@ protected:
 class Quest_AnyResObjDied final : public Quest {
 public:
     void Describe(Fields& fields) override;
+    Action SetupEvents(GameEvent& gameEvent, std::function<void(int)> onIncreaseCount) override;
+    bool TryGetTutorialArrowTarget(GameEvent& gameEvent, Vec3 playerPos, Transform*& target) override;
 
     std::vector<ResObjID*> resObjIDs;
 };
@@ -50,6 +63,8 @@ public:
 class Quest_ResObjDied final : public Quest {
 public:
     void Describe(Fields& fields) override;
+    Action SetupEvents(GameEvent& gameEvent, std::function<void(int)> onIncreaseCount) override;
+    bool TryGetTutorialArrowTarget(GameEvent& gameEvent, Vec3 playerPos, Transform*& target) override;
 
     ResObjID* resObjID = nullptr;
 };
@@ -58,6 +73,8 @@ public:
 class Quest_BuildingBuilt final : public Quest {
 public:
     void Describe(Fields& fields) override;
+    Action SetupEvents(GameEvent& gameEvent, std::function<void(int)> onIncreaseCount) override;
+    bool TryGetTutorialArrowTarget(GameEvent& gameEvent, Vec3 playerPos, Transform*& target) override;
 
     BuildingTag* buildingTag = nullptr;
 };
@@ -66,6 +83,8 @@ public:
 class Quest_ResItemIncreased final : public Quest {
 public:
     void Describe(Fields& fields) override;
+    Action SetupEvents(GameEvent& gameEvent, std::function<void(int)> onIncreaseCount) override;
+    bool TryGetTutorialArrowTarget(GameEvent& gameEvent, Vec3 playerPos, Transform*& target) override;
 
     ResItem* resItem = nullptr;
     /// Where the guide arrow looks first: resource objects that give the kind.
@@ -78,6 +97,8 @@ public:
 class Quest_Upgraded final : public Quest {
 public:
     void Describe(Fields& fields) override;
+    Action SetupEvents(GameEvent& gameEvent, std::function<void(int)> onIncreaseCount) override;
+    bool TryGetTutorialArrowTarget(GameEvent& gameEvent, Vec3 playerPos, Transform*& target) override;
 
     Kelvane::Upgrade* upgrade = nullptr;
     /// Where the guide arrow points, built or not.
@@ -103,6 +124,8 @@ public:
         bool isSetupped = false;
         /// Cleared and credited; further events are ignored.
         bool isRewardApplied = false;
+        /// Takes the counting handler off the bus.
+        Action unsubscribe;
     };
 
     /// Seconds from a clear to the next selection, and from the start of a game whose player has already moved.
@@ -127,6 +150,48 @@ public:
     std::shared_ptr<QuestRuntime> currentQuestEndgameRuntime;
     /// Seconds to the next guide-arrow refresh.
     float updateTutorialArrowCooldown = updateTutorialArrowCooldownDuration;
+};
+
+/// Counts the current quest's events, selects the next quest once one is cleared, credits rewards through the quest
+/// panel, points the guide arrow, and keeps the progress in the save.
+class QuestSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    using QuestRuntime = QuestComponent::QuestRuntime;
+
+    void SetupEvents() override;
+    void Load(GameData& gameData) override;
+    void Save(GameData& gameData) override;
+    void StartGame() override;
+    void OnUpdate(float deltaTime) override;
+
+    static std::shared_ptr<QuestRuntime> GetNextQuest(QuestComponent& component);
+    static bool TryGetNextQuestIndex(const QuestComponent& component, int& nextQuestIndex);
+    static int GetNextQuestEndgameIndex(const QuestComponent& component);
+    static void LoadToComponent(QuestComponent& component, const Records<GameData::QuestData>& saveDatas,
+                                const GameData::QuestData& saveDataEndgame);
+    static void SaveFromComponent(const QuestComponent& component, Records<GameData::QuestData>& saveDatas,
+                                  GameData::QuestData& saveDataEndgame);
+
+private:
+    void SelectNextQuest();
+    void SetupQuestEventsOnGameStart();
+    void SetupQuest(const std::shared_ptr<QuestRuntime>& runtime);
+    void IncreaseCount(const std::shared_ptr<QuestRuntime>& runtime, int increment);
+    void CheckQuestClear(const QuestRuntime& runtime, bool withDelay);
+    void ApplyRewards(const std::shared_ptr<QuestRuntime>& runtime);
+    void ForceClearCurrentQuest();
+    void UpdateTutorialArrow(float deltaTime);
+    bool IsCurrent(const QuestRuntime& runtime) const;
+    QuestUIData GetQuestUIData(const std::shared_ptr<QuestRuntime>& runtime);
+    void SelectNextQuestAfterDelay();
+
+    Records<GameData::QuestData>* saveDatas = &emptySaveDatas;
+    Records<GameData::QuestData> emptySaveDatas;
+    GameData::QuestData* saveDataEndgame = &emptySaveDataEndgame;
+    GameData::QuestData emptySaveDataEndgame;
+    GameData::TutorialData* tutorialData = &emptyTutorialData;
+    GameData::TutorialData emptyTutorialData;
+    Ref<QuestComponent> component;
 };
 
 }  // namespace Kelvane

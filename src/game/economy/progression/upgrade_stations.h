@@ -10,9 +10,11 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 #include "game/economy/progression/upgrades.h"
 
 namespace Engine {
+class Collider;
 class Animator;
 class Button;
 class CanvasGroup;
@@ -159,6 +161,68 @@ struct UpgradeDotPole_UIData {
     std::vector<UpgradeDotPole_UIData_Desc> Descs;
     /// The costs of the next level; none at the last.
     std::vector<UpgradeDotPole_UIData_ResCount> Costs;
+};
+
+/// What a station panel shows for an upgrade at a level, given what the holder owns.
+namespace UpgradeDotePole_UIData_Utilty {
+
+UpgradeDotPole_UIData GetUIData(const Upgrade& upgrade, int level, const std::vector<ResCount>& holderResCounts,
+                                const UpgradeHolderComponent& holder);
+/// The costs of the next level, each marked by whether the holder owns enough; none at the last level.
+std::vector<UpgradeDotPole_UIData_ResCount> GetCosts(const Upgrade& upgrade, int level,
+                                                     const std::vector<ResCount>& holderResCounts, bool isLevelMax);
+std::vector<UpgradeDotPole_UIData_Desc> GetDesc(const Upgrade_CloseAttack& upgrade, int level,
+                                                const UpgradeHolderComponent& holder);
+std::vector<UpgradeDotPole_UIData_Desc> GetDesc(const Upgrade_Swing& upgrade, int level,
+                                                const UpgradeHolderComponent& holder);
+
+}  // namespace UpgradeDotePole_UIData_Utilty
+
+/// Takes station panels from the pool under their root, and returns them once they have faded.
+class UpgradeDotPoleSpawnerSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    UpgradeDotPoleComponent* Spawn(const UpgradeDotPoleSpawnParameter& parameter);
+    void Remove(UpgradeDotPoleComponent& panel);
+
+    Ref<UpgradeDotPoleSpawnerComponent> component;
+};
+
+/// Fills a station panel, keeps it over its anchor, shows and hides it, and runs the purchase of its button.
+class UpgradeDotPoleSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+private:
+    void Initialize(UpgradeDotPoleComponent& panel, const UpgradeDotPoleSpawnParameter& parameter);
+    void Deinitialize(UpgradeDotPoleComponent& panel, const Action& onHidden);
+    void UpdateUI(UpgradeDotPoleComponent& panel, const UpgradeDotPoleSpawnParameter& parameter);
+    void ClickUpgradeButton(UpgradeDotPoleComponent& panel, const UpgradeDotPoleSpawnParameter& parameter);
+    static void MoveToTarget(UpgradeDotPoleComponent& panel);
+    static void PlayAnimationShow(UpgradeDotPoleComponent& panel);
+    static void PlayAnimationBeat(UpgradeDotPoleComponent& panel);
+    static void PlayAnimationHide(UpgradeDotPoleComponent& panel);
+};
+
+/// Runs the stations: an active one opens its panel for a holder who walks in and closes it when they leave, and
+/// keeps the sign on its entity down while it is active or its panel is open.
+class UpgradeDotPoleShowerSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+private:
+    void Setup(UpgradeDotPoleShowerComponent& station);
+    static void Activate(UpgradeDotPoleShowerComponent& station);
+    static void Deactivate(UpgradeDotPoleShowerComponent& station);
+    void Show(UpgradeDotPoleShowerComponent& station, UpgradeHolderComponent& holder, ResCollectorComponent& collector,
+              const std::shared_ptr<UpgradeHolderComponent::UpgradeRuntime>& entry);
+    void Hide(UpgradeDotPoleShowerComponent& station);
+    static void EnableColliders(UpgradeDotPoleShowerComponent& station, bool enabled);
+    void OnEnter(UpgradeDotPoleShowerComponent& station, Engine::Collider& other);
+    void OnExit(UpgradeDotPoleShowerComponent& station, Engine::Collider& other);
 };
 
 }  // namespace Kelvane

@@ -12,11 +12,18 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
+#include "framework/save/game_data.h"
 #include "game/economy/inventory/resource_items.h"
+
+namespace Engine {
+class Collider;
+}  // namespace Engine
 
 namespace Kelvane {
 
 class ColliderTriggerProxy;
+class UpgradeHolderComponent;
 
 class Upgrade : public Asset {
 public:
@@ -31,6 +38,15 @@ public:
 
     /// The kind's levels in order: a new list each time.
     virtual std::vector<const Level*> Levels() const = 0;
+    /// Raises the stat events of the level if the holder's collector owns its costs; takes nothing and stores no
+    /// level, which the caller does.
+    virtual bool TryApplyUpgrade(UpgradeHolderComponent& upgradeHolder, int level, GameEvent& gameEvent);
+    /// Sets the holder's stat bonuses to those of the level, taken within the levels there are.
+    virtual void ApplyUpgradeModule(UpgradeHolderComponent& upgradeHolder, int level, GameEvent& gameEvent) = 0;
+    const std::string& ID() const { return id; }
+    Sprite* Icon() const { return icon; }
+    /// The level within 0 .. the last; 0 for an upgrade without levels.
+    int ClampLevel(int level) const;
     bool IsAboveLevelMax(int level) const { return level > static_cast<int>(Levels().size()) - 1; }
 
     std::string id;  ///< Saved with the level, and reported; locked in the data editor.
@@ -49,6 +65,7 @@ public:
 
     void Describe(Fields& fields) override;
     std::vector<const Level*> Levels() const override;
+    void ApplyUpgradeModule(UpgradeHolderComponent& upgradeHolder, int level, GameEvent& gameEvent) override;
 
     std::vector<Level_CloseAttack> levels_AttackPower;
 };
@@ -65,6 +82,7 @@ public:
 
     void Describe(Fields& fields) override;
     std::vector<const Level*> Levels() const override;
+    void ApplyUpgradeModule(UpgradeHolderComponent& upgradeHolder, int level, GameEvent& gameEvent) override;
 
     std::vector<Level_Swing> levels_Swing;
 };
@@ -120,6 +138,38 @@ public:
     SceneEvent sceneEvent_OnPassCondition;
 
     Callbacks<> onPassCondition;
+};
+
+/// Restores the player's upgrade levels from the save at every spawn, applies their stats, and writes them back.
+class UpgradeHolderSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+    void Load(GameData& gameData) override;
+    void Save(GameData& gameData) override;
+
+private:
+    static void LoadToComponent(UpgradeHolderComponent& holder, const Records<GameData::UpgradeData>& saveDatas);
+    static void SaveFromComponent(Records<GameData::UpgradeData>& saveDatas, const UpgradeHolderComponent& holder);
+    void ApplyUpgrades(UpgradeHolderComponent& holder);
+
+    /// The save game's own list, so that a save writes into it; an empty one until `Load`.
+    Records<GameData::UpgradeData>* saveDatas = &emptySaveDatas;
+    Records<GameData::UpgradeData> emptySaveDatas;
+};
+
+/// Runs the upgrade gates: a holder whose levels meet the conditions passes, which fires the gate's events, takes
+/// its sign down and switches its trigger off.
+class UpgradeCheckerSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+    /// Every condition names an upgrade that the holder carries at its minimum level or above; none always holds.
+    static bool CheckConditions(const std::vector<UpgradeCheckerComponent::Condition>& conditions,
+                                const std::vector<std::shared_ptr<UpgradeHolderComponent::UpgradeRuntime>>& runtimes);
+
+private:
+    void Setup(UpgradeCheckerComponent& gate);
+    static void OnEnter(UpgradeCheckerComponent& gate, Engine::Collider& other);
 };
 
 }  // namespace Kelvane

@@ -1,0 +1,181 @@
+// The Landing's quests played through the pointer alone: fell and break what the quest asks for, build the hut and
+// the sawmill, saw planks, put up the rope's training post and buy the rope's first level by tapping its button;
+// then find every step of it again after the process starts anew.
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "game/combat/health/health.h"
+#include "game/economy/inventory/inventory.h"
+#include "game/economy/payment/buildings.h"
+#include "game/economy/progression/experience.h"
+#include "game/economy/progression/quests.h"
+#include "game/economy/progression/upgrade_stations.h"
+#include "game/economy/progression/upgrades.h"
+#include "game/player/swing/swing.h"
+#include "shipped/shipped_game.h"
+
+namespace Testing {
+namespace {
+
+using namespace Kelvane;
+
+class LandingQuests : public ShippedGame {
+protected:
+    QuestComponent& Quests() const { return ComponentAt<QuestComponent>("Quests"); }
+    /// The id of the quest in play; empty before the first and after the chain.
+    std::string Current() const {
+        const QuestComponent& quests = Quests();
+        const int index = quests.currentQuestIndex;
+        return index >= 0 && index < static_cast<int>(quests.questRuntimes.size())
+                   ? quests.questRuntimes[static_cast<size_t>(index)]->quest->id
+                   : "";
+    }
+    std::string Card() const { return Find<Label>("QuestCard/Panel/Card/Title").text; }
+    int RopeLevel() const { return HeroComponent<UpgradeHolderComponent>().upgrades.at(0)->level; }
+    bool IsBuilt(std::string_view site) const { return ComponentAt<BuildingBuilderComponent>(site).isBuilt; }
+
+    /// Brings down what there is to bring down until the hero holds enough wood and stone.
+    void GatherUntil(int wood, int stone) {
+        for (int round = 0; round < 40 && (Held("wood") < wood || Held("stone") < stone); ++round) {
+            FellNearest(Held("stone") < stone ? "rock" : "tree");
+            if (testing::Test::HasFailure()) return;
+            CollectPickups();
+        }
+    }
+
+    /// Walks to a ring in front of a building, round its west side from wherever the hero is, since the pointer
+    /// walks in straight lines and a finished building stands in the way.
+    bool Approach(std::string_view ring) {
+        const Vec3 at = Find(ring).transform.Position();
+        if (player.WalkTo(Hero(), at, 0.4f, 4)) return true;
+        const float side = at.x - 4.5f;
+        player.WalkTo(Hero(), Vec3(side, 0, Hero().Position().z), 0.6f, 6);
+        player.WalkTo(Hero(), Vec3(side, 0, at.z - 2), 0.6f, 6);
+        return player.WalkTo(Hero(), at, 0.4f);
+    }
+
+    /// Stands in a ring until the condition holds.
+    bool PayAt(std::string_view ring, const std::function<bool()>& done, double seconds = 15) {
+        return Approach(ring) && RunUntil(done, seconds);
+    }
+
+    /// Does what the quest in play asks, once.
+    void Play(const std::string& quest) {
+        if (quest == "chop_trees" || quest == "gather_wood") {
+            FellNearest("tree");
+            CollectPickups();
+        } else if (quest == "break_rocks") {
+            FellNearest("rock");
+            CollectPickups();
+        } else if (quest == "build_hut") {
+            GatherUntil(15, 0);
+            EXPECT_TRUE(PayAt("Landing/Hut/PayIn", [this] { return IsBuilt("Landing/Hut"); }));
+        } else if (quest == "build_sawmill") {
+            GatherUntil(10, 5);
+            EXPECT_TRUE(PayAt("Landing/Sawmill/PayIn", [this] { return IsBuilt("Landing/Sawmill"); }));
+        } else if (quest == "make_planks") {
+            GatherUntil(10, 0);
+            EXPECT_TRUE(PayAt(
+                "Landing/Sawmill/Saw", [this] { return Held("plank") >= 2; }, 40))
+                << "planks sawn";
+        } else if (quest == "train_rope") {
+            TrainRope();
+        }
+    }
+
+    void TrainRope() {
+        GatherUntil(8, 7);
+        if (!IsBuilt("Landing/RopePost")) {
+            ASSERT_TRUE(PayAt("Landing/RopePost/PayIn", [this] { return IsBuilt("Landing/RopePost"); }));
+        }
+        ASSERT_TRUE(Approach("Landing/RopePost/Station"));
+        RunFor(0.5);
+        const auto& station = ComponentAt<UpgradeDotPoleShowerComponent>("Landing/RopePost");
+        ASSERT_NE(station.currentDotPole.Get(), nullptr) << "the panel is open";
+        EXPECT_EQ(station.currentDotPole->levelText->text, "LVL 1");
+        const int attack = HeroComponent<SwingComponent>().currentAttackPower;
+        // In the middle of the button, as a finger would.
+        const auto& button = *station.currentDotPole->upgradeButton->Object().GetBehaviour<RectTransform>();
+        player.Tap(Vec2(button.WorldPoint(button.LocalRect().Center())));
+        EXPECT_EQ(RopeLevel(), 1) << "bought by the tap";
+        EXPECT_GT(HeroComponent<SwingComponent>().currentAttackPower, attack) << "hits harder at once";
+        RunFor(0.2);
+        EXPECT_EQ(station.currentDotPole->levelText->text, "LVL 2");
+    }
+
+    void ExpectRewardsOf(int coins) { EXPECT_EQ(Held("coin"), coins); }
+};
+
+TEST_F(LandingQuests, TheHeroFollowsTheChainMakesPlanksBuysTheRopesLevelLevelsUpAndFindsItAllAfterARestart) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return !Current().empty() && !Card().empty(); }, 6)) << "the first quest shows";
+    EXPECT_EQ(Current(), "chop_trees");
+
+    std::vector<std::string> followed;
+    while (!Current().empty() && Clock() < 900) {
+        const std::string quest = Current();
+        if (followed.empty() || followed.back() != quest) followed.push_back(quest);
+        const auto& inPlay = *Quests().questRuntimes[static_cast<size_t>(Quests().currentQuestIndex)];
+        if (inPlay.currentCount < inPlay.quest->targetCount) Play(quest);
+        if (HasFailure()) break;
+        RunFor(0.5);
+        if (quest == "train_rope" && inPlay.isRewardApplied) break;
+    }
+    ASSERT_FALSE(HasFailure()) << testing::PrintToString(followed);
+    ASSERT_TRUE(RunUntil([this] { return Quests().questRuntimes.back()->isRewardApplied; }, 4));
+    EXPECT_THAT(followed, testing::ElementsAre("chop_trees", "gather_wood", "build_hut", "break_rocks", "build_sawmill",
+                                               "make_planks", "train_rope"));
+    std::cout << fmt::format("The chain took {:.0f} s of play.\n", Clock());
+
+    const auto& experience = HeroComponent<PlayerEXPHolderComponent>();
+    EXPECT_GE(experience.currentLevel, 1) << "levelled up on the way";
+    RunFor(1.5);
+    EXPECT_EQ(Find<Label>("LevelBar/Bar/Badge/Level").text, std::to_string(experience.currentLevel + 1));
+    const int level = experience.currentLevel;
+    const int exp = experience.currentEXP;
+    const int coins = Held("coin");
+    const int planks = Held("plank");
+    EXPECT_EQ(coins, 5 + 5 + 10 + 5 + 10 + 10 + 15) << "every reward once";
+    RunFor(3);  // the endless quests begin
+
+    Restart();
+    EXPECT_TRUE(IsBuilt("Landing/Hut"));
+    EXPECT_TRUE(IsBuilt("Landing/Sawmill"));
+    EXPECT_TRUE(IsBuilt("Landing/RopePost"));
+    EXPECT_EQ(RopeLevel(), 1);
+    EXPECT_EQ(HeroComponent<SwingComponent>().currentAttackPower, HeroComponent<SwingComponent>().baseAttackPower + 4);
+    EXPECT_EQ(HeroComponent<PlayerEXPHolderComponent>().currentLevel, level);
+    EXPECT_EQ(HeroComponent<PlayerEXPHolderComponent>().currentEXP, exp);
+    EXPECT_EQ(Held("coin"), coins);
+    EXPECT_EQ(Held("plank"), planks);
+    ASSERT_TRUE(RunUntil([this] { return !Card().empty(); }, 6));
+    EXPECT_EQ(Current(), "") << "the chain stays done";
+    EXPECT_EQ(Quests().currentQuestEndgameRuntime->quest->id, "more_trees");
+}
+
+TEST_F(LandingQuests, ClosingTheGameBetweenAClearAndItsRewardPaysTheRewardOnce) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([this] { return Current() == "chop_trees"; }, 6));
+    const auto cleared = [this] {
+        const auto& first = *Quests().questRuntimes.front();
+        return first.currentCount >= first.quest->targetCount;
+    };
+    for (int i = 0; i < 6 && !cleared(); ++i) FellNearest("tree");
+    ASSERT_TRUE(cleared());
+    EXPECT_EQ(Held("coin"), 0) << "the reward is still flying";
+
+    Restart();
+    EXPECT_EQ(Held("coin"), 0);
+    ASSERT_TRUE(RunUntil([this] { return Held("coin") > 0; }, 8)) << "paid after the restart";
+    ExpectRewardsOf(5);
+    RunFor(3);
+    EXPECT_EQ(Current(), "gather_wood");
+
+    Restart();
+    RunFor(8);
+    ExpectRewardsOf(5);
+    EXPECT_EQ(Current(), "gather_wood");
+}
+
+}  // namespace
+}  // namespace Testing
