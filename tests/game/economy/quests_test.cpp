@@ -155,13 +155,25 @@ TEST_F(Quests, AfterTheChainAnEmptyEndlessListSelectsNothing) {
     EXPECT_EQ(Card(), "Train 2/2");
 }
 
-TEST_F(Quests, ARewardedQuestsHandlerLeavesTheBus) {
+// Here the reward lands while the event that completed the quest is still being raised.
+TEST_F(Quests, ARewardedQuestsHandlerLeavesTheBusEvenInTheMiddleOfARaise) {
     Start();
     RunFor(5.1);
     const size_t listening = Bus().OnQuest_ResItemIncreased.Count();
+    Action reward;
+    Bus().OnShowQuestUI.Add([&reward](const QuestUIData& data) { reward = data.OnApplyReward; });
+    Bus().OnQuest_ResItemIncreased.Add([&reward](ResItem*, int) {
+        if (reward) std::exchange(reward, {})();
+    });
     Gain("wood", 3);
+    EXPECT_EQ(Held("stone"), 5);
+    EXPECT_EQ(Bus().OnQuest_ResItemIncreased.Count(), listening);  // ours in, the quest's out
+    const auto& wood =
+        *Find("Quests").GetBehaviour<EntityComponent>()->owner->GetComponent<QuestComponent>()->questRuntimes[0];
+    Gain("wood", 4);
+    EXPECT_EQ(wood.currentCount, 3);
     RunFor(1.1);
-    EXPECT_EQ(Bus().OnQuest_ResItemIncreased.Count(), listening - 1);
+    EXPECT_EQ(Held("stone"), 5) << "the panel's own timer pays nothing more";
 }
 
 }  // namespace

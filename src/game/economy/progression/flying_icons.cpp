@@ -18,9 +18,6 @@ void FlyingIconAnimator::Describe(Fields& fields) {
     fields("duration", duration);
 }
 
-}  // namespace Kelvane
-
-namespace Kelvane {
 namespace {
 
 /// Seconds of a random wait at most, before the burst and before the flight.
