@@ -27,6 +27,8 @@
 #include "game/player/swing/swing.h"
 #include "game/world/camera/camera_pos_detector.h"
 #include "game/world/camera/camera_rig.h"
+#include "game/world/dungeons/dungeon_entrance_spawner.h"
+#include "game/world/dungeons/dungeon_map_panel.h"
 #include "game/world/music.h"
 #include "game/world/sound_effects.h"
 
@@ -61,6 +63,8 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<ResObjSystem>());                            // 41
     systems.push_back(std::make_unique<ResTransactorSystem>());                     // 42
     systems.push_back(std::make_unique<ResDropSpawnerSystem>());                    // 44
+    systems.push_back(std::make_unique<DungeonEntranceSpawnerSystem>());            // 55
+    systems.push_back(std::make_unique<DungeonMapUISystem>());                      // 56
     systems.push_back(std::make_unique<BuildingBuilderSystem>());                   // 60
     systems.push_back(std::make_unique<BagUISystem>());                             // 71
     systems.push_back(std::make_unique<ResDotPoleUISystem>());                      // 81
