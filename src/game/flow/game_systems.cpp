@@ -29,6 +29,8 @@
 #include "game/world/camera/camera_rig.h"
 #include "game/world/dungeons/dungeon_entrance_spawner.h"
 #include "game/world/dungeons/dungeon_map_panel.h"
+#include "game/world/locations/location.h"
+#include "game/world/locations/location_icons.h"
 #include "game/world/music.h"
 #include "game/world/sound_effects.h"
 
@@ -71,6 +73,8 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<ResDotPoleSystem>());                        // 82
     systems.push_back(std::make_unique<ResCountUISystem>());                        // 83
     systems.push_back(std::make_unique<ResCountPanelSystem>());                     // 84
+    systems.push_back(std::make_unique<LocationUISystem>());                        // 86
+    systems.push_back(std::make_unique<LocationSystem>());                          // 87
     systems.push_back(std::make_unique<AnalyticsBridgeSystem>());                   // 88
     return systems;
 }
