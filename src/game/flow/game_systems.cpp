@@ -27,6 +27,7 @@
 #include "game/player/swing/swing.h"
 #include "game/world/camera/camera_pos_detector.h"
 #include "game/world/camera/camera_rig.h"
+#include "game/world/camera/camera_vfx.h"
 #include "game/world/dungeons/dungeon_entrance_spawner.h"
 #include "game/world/dungeons/dungeon_map_panel.h"
 #include "game/world/locations/location.h"
@@ -51,6 +52,8 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<PlayerTutorialSystem>());                    // 10
     systems.push_back(std::make_unique<CameraSystem>());                            // 11
     systems.push_back(std::make_unique<CameraPosDetectorSystem>());                 // 12
+    systems.push_back(std::make_unique<CameraVFXSystem>());                         // 13
+    systems.push_back(std::make_unique<CameraVFXOverlaySenderSystem>());            // 14
     systems.push_back(std::make_unique<SFXSystem>());                               // 15
     systems.push_back(std::make_unique<BGMSystem>());                               // 16
     systems.push_back(std::make_unique<PlayerSystem>());                            // 17
