@@ -33,6 +33,8 @@
 #include "game/world/locations/location.h"
 #include "game/world/locations/location_icons.h"
 #include "game/world/music.h"
+#include "game/world/post_process.h"
+#include "game/world/quality_controller.h"
 #include "game/world/sound_effects.h"
 
 namespace Kelvane {
@@ -47,6 +49,8 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<VirtualPadSystem>());                        // 3
     systems.push_back(std::make_unique<InputBroadcasterSystem>(inputBroadcaster));  // 4
     systems.push_back(std::make_unique<AutoDisableSystem>());                       // 5
+    systems.push_back(std::make_unique<PostProcessSystem>());                       // 6
+    systems.push_back(std::make_unique<QualityControllerSystem>());                 // 7
     systems.push_back(std::make_unique<IntersceneManagerSystem>());                 // 8
     systems.push_back(std::make_unique<PlayerDataSystem>());                        // 9
     systems.push_back(std::make_unique<PlayerTutorialSystem>());                    // 10
