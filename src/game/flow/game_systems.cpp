@@ -30,6 +30,7 @@
 #include "game/world/camera/camera_vfx.h"
 #include "game/world/dungeons/dungeon_entrance_spawner.h"
 #include "game/world/dungeons/dungeon_map_panel.h"
+#include "game/world/interface/pop_ups.h"
 #include "game/world/locations/location.h"
 #include "game/world/locations/location_icons.h"
 #include "game/world/music.h"
@@ -76,6 +77,8 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<DungeonMapUISystem>());                      // 56
     systems.push_back(std::make_unique<BuildingBuilderSystem>());                   // 60
     systems.push_back(std::make_unique<BagUISystem>());                             // 71
+    systems.push_back(std::make_unique<PopUpUISystem>());                           // 79
+    systems.push_back(std::make_unique<PopUpPanelSystem>());                        // 80
     systems.push_back(std::make_unique<ResDotPoleUISystem>());                      // 81
     systems.push_back(std::make_unique<ResDotPoleSystem>());                        // 82
     systems.push_back(std::make_unique<ResCountUISystem>());                        // 83
