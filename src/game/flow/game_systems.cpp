@@ -31,6 +31,7 @@
 #include "game/world/dungeons/dungeon_entrance_spawner.h"
 #include "game/world/dungeons/dungeon_map_panel.h"
 #include "game/world/interface/pop_ups.h"
+#include "game/world/interface/tutorial_arrow.h"
 #include "game/world/locations/location.h"
 #include "game/world/locations/location_icons.h"
 #include "game/world/music.h"
@@ -77,6 +78,7 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<DungeonMapUISystem>());                      // 56
     systems.push_back(std::make_unique<BuildingBuilderSystem>());                   // 60
     systems.push_back(std::make_unique<BagUISystem>());                             // 71
+    systems.push_back(std::make_unique<TutorialArrowSystem>());                     // 77
     systems.push_back(std::make_unique<PopUpUISystem>());                           // 79
     systems.push_back(std::make_unique<PopUpPanelSystem>());                        // 80
     systems.push_back(std::make_unique<ResDotPoleUISystem>());                      // 81

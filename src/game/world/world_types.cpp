@@ -71,11 +71,19 @@ void RegisterInterfaceTypes(TypeRegistry& types, ECSDefinition& ecs) {
     types.AddBehaviour<TutorialArrow>("TutorialArrow");
     types.AddData<GameVersionInfo>("GameVersionInfo");
     types.AddBehaviour<LoadingScreen>("LoadingScreen");
-    types.AddBehaviour<ScaleBounceAnimation>("ScaleBounceAnimation");
-    types.AddBehaviour<ImageFiller>("ImageFiller");
+    types.AddBehaviour<ScaleBounceAnimation>("ScaleBounceAnimation")
+        .Operation("BounceWithDelay", &ScaleBounceAnimation::BounceWithDelay)
+        .Operation("Bounce", &ScaleBounceAnimation::Bounce)
+        .Operation("BounceReversed", &ScaleBounceAnimation::BounceReversed)
+        .Operation("Minimize", &ScaleBounceAnimation::Minimize);
+    types.AddBehaviour<ImageFiller>("ImageFiller")
+        .Operation("StartFilling", &ImageFiller::StartFilling)
+        .Operation("StartUnfilling", &ImageFiller::StartUnfilling);
     types.AddBehaviour<BlinkingImage>("BlinkingImage");
-    types.AddBehaviour<AnimationPlayer>("AnimationPlayer");
-    types.AddBehaviour<DelayActivateGO>("DelayActivateGO");
+    types.AddBehaviour<AnimationPlayer>("AnimationPlayer")
+        .Operation("PlayAnyAnimation", &AnimationPlayer::PlayAnyAnimation)
+        .Operation("PlaySpecificAnimation", &AnimationPlayer::PlaySpecificAnimation);
+    types.AddBehaviour<DelayActivateGO>("DelayActivateGO").Operation("ActivateGOs", &DelayActivateGO::ActivateGOs);
     types.AddBehaviour<SphereGizmo>("SphereGizmo");
     types.AddBehaviour<SafeAreaFixer>("SafeAreaFixer");
 }
