@@ -89,7 +89,7 @@ void RegisterInterfaceTypes(TypeRegistry& types, ECSDefinition& ecs) {
 }
 
 void RegisterDebugTypes(TypeRegistry& types) {
-    types.AddBehaviour<DebugInGameUI>("DebugInGameUI");
+    types.AddBehaviour<DebugInGameUI>("DebugInGameUI").Operation("ShowAllPanels", &DebugInGameUI::ShowAllPanels);
     types.AddBehaviour<DebugInGameUI_CommandPanel>("DebugInGameUI_CommandPanel");
     types.AddBehaviour<DebugInGameUI_LogPanel>("DebugInGameUI_LogPanel");
     types.AddBehaviour<DebugInGameUI_LogExpandPanel>("DebugInGameUI_LogExpandPanel");
