@@ -18,10 +18,20 @@ public:
 
     /// How often it has fired.
     int triggeredCount = 0;
+
+protected:
+    /// Fires for the player's colliders only, and a `Once` detector only the first time.
+    void Detect(Collider& other);
 };
 
-class PlayerEnterTriggerDetector final : public PlayerTriggerDetector {};
+class PlayerEnterTriggerDetector final : public PlayerTriggerDetector {
+public:
+    void OnTriggerEnter(Collider& other) override { Detect(other); }
+};
 
-class PlayerExitTriggerDetector final : public PlayerTriggerDetector {};
+class PlayerExitTriggerDetector final : public PlayerTriggerDetector {
+public:
+    void OnTriggerExit(Collider& other) override { Detect(other); }
+};
 
 }  // namespace Kelvane
