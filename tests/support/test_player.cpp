@@ -49,6 +49,19 @@ bool TestPlayer::WalkTo(const Transform& walker, const Vec3& target, float near,
     return true;
 }
 
+bool TestPlayer::WalkInto(const Transform& walker, const Vec3& target, double maxSeconds) {
+    const Ref<Transform> held = const_cast<Transform*>(&walker);
+    const Vec2 centre = ScreenCentre();
+    Press(centre);
+    for (double walked = 0; held; walked += EngineTest::FRAME) {
+        if (walked > maxSeconds) break;
+        const Vec2 toward = Normalized(OnScreen(target) - OnScreen(held->Position()));
+        DragTo(centre + toward * DRAG_PIXELS);
+    }
+    Release();
+    return !held;
+}
+
 Vec2 TestPlayer::ScreenCentre() {
     return Device::Get().screenSize * 0.5f;
 }

@@ -27,6 +27,10 @@ public:
     /// stands within `near` of it on the ground, then lifts the finger. False if it is not there in time.
     bool WalkTo(const Transform& walker, const Vec3& target, float near = 0.5f, double maxSeconds = 10);
 
+    /// Walks toward the target as `WalkTo` does until the walker is gone, as it goes when walking into a way to another
+    /// map reloads the game, then lifts the finger. False if the walker is still there in time.
+    bool WalkInto(const Transform& walker, const Vec3& target, double maxSeconds = 10);
+
     static Vec2 ScreenCentre();
     /// Where the main camera shows a world point, in pixels from the bottom left.
     static Vec2 OnScreen(const Vec3& world);
