@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/island_test.h"
+#include "game/shipped_game_test.h"
 #include "game/world/debug/fps_calculator.h"
 
 namespace Testing {
@@ -147,6 +148,47 @@ TEST(FrameRate, IsCountedOverEachSecondAndShownInWholeFrames) {
     EXPECT_EQ(fps.GetFPSString(), "0fps");
     fps.UpdateFPS(1.0f / 59.6f);
     EXPECT_EQ(fps.GetFPSString(), "60fps");
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+class ShippedDebugOverlay : public ShippedGameTest {
+protected:
+    /// The command row whose button reads so.
+    const Kelvane::DebugInGameUI_CommandPanel& RowOf(const std::string& command) const {
+        for (const auto* row : World::Get().FindBehaviours<Kelvane::DebugInGameUI_CommandPanel>())
+            if (row->buttonText->text == command) return *row;
+        throw std::runtime_error("no command " + command);
+    }
+    void TapOn(const Behaviour& element) {
+        const auto& rect = *element.Object().GetBehaviour<RectTransform>();
+        player.Tap(Vec2(rect.WorldPoint(rect.LocalRect().Center())));
+        Step(2);
+    }
+    using ShippedGameTest::TapOn;
+};
+
+TEST_F(ShippedDebugOverlay, FiveTapsInTheCornerOpenItAndATypedWoodGrantArrives) {
+    StartGame();
+    for (int tap = 1; tap <= 4; ++tap) TapOn("Debug/Show");
+    EXPECT_FALSE(Find("Debug/Commands").IsActiveSelf());
+    TapOn("Debug/Show");
+    ASSERT_TRUE(Find("Debug/Commands").IsActiveSelf());
+    Step(2);
+
+    const Kelvane::DebugInGameUI_CommandPanel& wood = RowOf("Wood");
+    TapOn(*wood.inputField);
+    ASSERT_EQ(InputField::Focused(), wood.inputField.Get());
+    InputField::Focused()->Type("25");
+    TapOn(*wood.button);
+    int held = 0;
+    for (const auto& entry : HeroComponent<Kelvane::ResCollectorComponent>().currentItems)
+        if (entry.item->id == "wood") held = entry.count;
+    EXPECT_EQ(held, 25);
 }
 
 }  // namespace
