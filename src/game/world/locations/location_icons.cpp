@@ -154,7 +154,7 @@ std::shared_ptr<LocationUISystem::LocationIconProperties> LocationUISystem::Make
     auto* icon = instance->GetComponent<LocationIconComponent>();
     if (!icon) return nullptr;
     icon->ResetRuntimeData();
-    instance->transform->SetParent(component->owner->transform);
+    instance->transform->SetParent(component->owner->transform, false);
     if (icon->icon) icon->icon->sprite = location.id.icon;
     if (icon->iconBG) icon->iconBG->color = location.id.gpsIconColor;
     if (icon->gpsIcon) icon->gpsIcon->color = location.id.dotColor;
