@@ -3,9 +3,11 @@
 #include "engine/graphics/renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "framework/framework_test.h"
 #include "game/flow/game_manager.h"
 #include "game/game_types.h"
+#include "game/shipped_game_test.h"
 #include "game/world/interface/game_version.h"
 #include "game/world/interface/loading_screen.h"
 #include "game/world/interface/scale_bounce_animation.h"
@@ -93,6 +95,30 @@ TEST_F(Widgets, AHalfFullImageFillsInHalfTheTimeAndABounceShrinksBackToItsStart)
     EXPECT_NEAR(Find("Pop").transform.LocalScale().x, 0.5f, 0.05f);
     RunFor(0.3);
     EXPECT_FLOAT_EQ(Find("Pop").transform.LocalScale().x, 0);
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+class ShippedLoadingScreen : public ShippedGameTest {};
+
+TEST_F(ShippedLoadingScreen, CoversTheStartWithTheVersionAndFadesAwayOnceTheGameRuns) {
+    Boot();
+    World::Get().LoadScene("base");
+    Step();
+    const auto& cover = Find<CanvasGroup>("Loading");
+    EXPECT_TRUE(cover.blocksRaycasts);
+    EXPECT_EQ(Find<Label>("Loading/Version").text,
+              Content::Get().Load<GameVersionInfo>("game_version").VersionDisplayName);
+    ASSERT_TRUE(RunUntil([&] { return cover.alpha < 1; }, 1)) << "the game has started";
+    const double fading = Time::Now();
+    ASSERT_TRUE(RunUntil([&] { return !Find("Loading").IsActiveSelf(); }, 1));
+    EXPECT_NEAR(Time::Now() - fading, 0.5, 0.05);
+    EXPECT_FALSE(cover.blocksRaycasts);
+    EXPECT_EQ(cover.alpha, 0);
 }
 
 }  // namespace
