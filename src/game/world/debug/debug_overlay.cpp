@@ -62,9 +62,6 @@ void DebugInGameUI::Describe(Fields& fields) {
     fields("audioMixer", audioMixer);
 }
 
-}  // namespace Kelvane
-
-namespace Kelvane {
 namespace {
 
 namespace MathUtility = Morvik::GenericUti::MathUtility;

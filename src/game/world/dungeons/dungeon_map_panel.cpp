@@ -34,9 +34,6 @@ void DungeonMapUIComponent::Describe(Fields& fields) {
     fields("afterAllFoundText", afterAllFoundText);
 }
 
-}  // namespace Kelvane
-
-namespace Kelvane {
 namespace {
 
 constexpr Color FOUND_COLOR{1, 1, 1, 1};

@@ -38,10 +38,6 @@ void PopUpPanelComponent_Special::Describe(Fields& fields) {
     fields("upperText", upperText);
 }
 
-}  // namespace Kelvane
-
-namespace Kelvane {
-
 void PopUpUISystem::SetupEvents() {
     KeepFirst<PopUpUIComponent>(component, [](PopUpUIComponent& canvas) { canvas.ResetRuntimeData(); });
     gameEvent->OnSpawnPopUpPanel.Add(this, &PopUpUISystem::SpawnPopUpPanel_Default);
