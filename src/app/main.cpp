@@ -78,6 +78,7 @@ void Run(const Options& options) {
     Log::Listeners().Add(Print);
     Runtime runtime({{options.contentFolder}, options.saveFolder, options.seed, RegisterGameTypes});
     Device::Get().screenSize = {options.width, options.height};
+    Device::Get().applicationVersion = options.version;
     Platform::DescribeDevice();
     Platform::InstallSpriteRasterizer();
     Content::Get().LoadEverything();

@@ -63,7 +63,8 @@ void Describe(CLI::App& app, Options& options) {
 }  // namespace
 
 std::variant<Options, int> ParseOptions(int argc, char** argv) {
-    Options options{.saveFolder = DefaultSaveFolder(), .contentFolder = KELVANE_CONTENT_DIR};
+    Options options{
+        .saveFolder = DefaultSaveFolder(), .contentFolder = KELVANE_CONTENT_DIR, .version = KELVANE_VERSION};
     options.seed = std::random_device()();
 
     CLI::App app("A one-finger action and gathering game.", "kelvane");

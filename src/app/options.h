@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <variant>
 
 namespace Kelvane {
@@ -19,6 +20,8 @@ struct Options {
     std::filesystem::path screenshot;
     bool isHeadless = false;
     bool checksContent = false;
+    /// As it was built.
+    std::string version;
 };
 
 /// Yields the exit status instead when it has answered the command line itself: help, the version, or a complaint.

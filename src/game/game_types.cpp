@@ -10,6 +10,7 @@
 #include "game/flow/attribution_bridge.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/interscene.h"
+#include "game/flow/invokers/invoker_types.h"
 #include "game/flow/scene_bridges/animation_events.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
 #include "game/player/player_types.h"
@@ -32,6 +33,7 @@ void RegisterFlowTypes(TypeRegistry& types, ECSDefinition& ecs) {
     types.AddBehaviour<AnalyticsInitializer>("AnalyticsInitializer");
     types.AddBehaviour<AttributionBridge>("AttributionBridge")
         .Operation("SendTestEvents", &AttributionBridge::SendTestEvents);
+    RegisterInvokerTypes(types);
 }
 
 }  // namespace

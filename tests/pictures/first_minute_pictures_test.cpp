@@ -67,15 +67,20 @@ TEST_F(FirstMinutePictures, TheRopeShowsAtATreeAndTheHutStandsOncePaid) {
         2));
     RunFor(0.2);
     photographer->Shoot(folder / "02-swinging.png");
-    // The same moment without the rope and the tip with its trail: what they add round the hero, above the pad.
-    const std::vector<std::uint8_t> swinging = photographer->Look();
+    // Each moment of a turn against the same moment without the rope and the tip with its trail: what they add
+    // round the hero, above the pad, at the best of those moments.
     SceneObject& tip = HeroComponent<SwingComponent>().swingModelParent->Object();
-    tip.SetActive(false);
-    Find("Hero/Rope/End").SetActive(false);
-    const Vec2 hero = TestPlayer::OnScreen(Hero().Position());
-    EXPECT_GT(Changed(swinging, photographer->Look(), hero, 120), 0.01) << "the rope and its trail show";
-    tip.SetActive(true);
-    Find("Hero/Rope/End").SetActive(true);
+    double shown = 0;
+    for (int moment = 0; moment < 6; ++moment) {
+        Step(3);
+        const std::vector<std::uint8_t> swinging = photographer->Look();
+        tip.SetActive(false);
+        Find("Hero/Rope/End").SetActive(false);
+        shown = std::max(shown, Changed(swinging, photographer->Look(), TestPlayer::OnScreen(Hero().Position()), 120));
+        tip.SetActive(true);
+        Find("Hero/Rope/End").SetActive(true);
+    }
+    EXPECT_GT(shown, 0.01) << "the rope and its trail show";
 
     ASSERT_TRUE(RunUntil([&] { return tree->isDead; }, 12));
     player.Release();

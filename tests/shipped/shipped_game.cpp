@@ -22,6 +22,8 @@ void ShippedGame::StartGame() {
     Boot();
     World::Get().LoadScene("base");
     ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
+    // A finger waits for the loading screen, which takes no touch while it fades.
+    ASSERT_TRUE(RunUntil([this] { return !Find("Loading").IsActiveSelf(); }, 2));
     Step(3);
     start = Time::Now();
 }

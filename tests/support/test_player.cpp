@@ -57,6 +57,19 @@ bool TestPlayer::Steer(Vec2 from, const Transform& walker, const Vec3& target, f
     return true;
 }
 
+bool TestPlayer::WalkInto(const Transform& walker, const Vec3& target, double maxSeconds) {
+    const Ref<Transform> held = const_cast<Transform*>(&walker);
+    const Vec2 centre = Thumb();
+    Press(centre);
+    for (double walked = 0; held; walked += EngineTest::FRAME) {
+        if (walked > maxSeconds) break;
+        const Vec2 toward = Normalized(OnScreen(target) - OnScreen(held->Position()));
+        DragTo(centre + toward * DRAG_PIXELS);
+    }
+    Release();
+    return !held;
+}
+
 Vec2 TestPlayer::ScreenCentre() {
     return Device::Get().screenSize * 0.5f;
 }

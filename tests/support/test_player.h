@@ -30,6 +30,9 @@ public:
     /// The same with the finger already down where it came down, and still down at the end, back at that point so
     /// that the walker stops. False if it is not there in time.
     bool WalkHolding(const Transform& walker, const Vec3& target, float near = 0.5f, double maxSeconds = 10);
+    /// Walks toward the target as `WalkTo` does until the walker is gone, as it goes when walking into a way to another
+    /// map reloads the game, then lifts the finger. False if the walker is still there in time.
+    bool WalkInto(const Transform& walker, const Vec3& target, double maxSeconds = 10);
 
     static Vec2 ScreenCentre();
     /// Where a thumb rests on a phone held upright: low on the screen and in the middle, clear of the hero.

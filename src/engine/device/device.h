@@ -29,6 +29,8 @@ struct Device {
     /// In pixels, and never below 1 x 1.
     Vec2 screenSize{540, 960};
     std::string operatingSystem = "Linux";
+    /// Of the application, as it was built, such as "1.0.0".
+    std::string applicationVersion;
     /// Of a phone's operating system; 0 elsewhere.
     int apiLevel = 0;
     std::unique_ptr<Vibrator> vibrator = std::make_unique<Vibrator>();

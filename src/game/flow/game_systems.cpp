@@ -63,7 +63,16 @@
 #include "game/player/weapons/weapon_swapper.h"
 #include "game/world/camera/camera_pos_detector.h"
 #include "game/world/camera/camera_rig.h"
+#include "game/world/camera/camera_vfx.h"
+#include "game/world/dungeons/dungeon_entrance_spawner.h"
+#include "game/world/dungeons/dungeon_map_panel.h"
+#include "game/world/interface/pop_ups.h"
+#include "game/world/interface/tutorial_arrow.h"
+#include "game/world/locations/location.h"
+#include "game/world/locations/location_icons.h"
 #include "game/world/music.h"
+#include "game/world/post_process.h"
+#include "game/world/quality_controller.h"
 #include "game/world/sound_effects.h"
 
 namespace Kelvane {
@@ -78,11 +87,15 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<VirtualPadSystem>());                        // 3
     systems.push_back(std::make_unique<InputBroadcasterSystem>(inputBroadcaster));  // 4
     systems.push_back(std::make_unique<AutoDisableSystem>());                       // 5
+    systems.push_back(std::make_unique<PostProcessSystem>());                       // 6
+    systems.push_back(std::make_unique<QualityControllerSystem>());                 // 7
     systems.push_back(std::make_unique<IntersceneManagerSystem>());                 // 8
     systems.push_back(std::make_unique<PlayerDataSystem>());                        // 9
     systems.push_back(std::make_unique<PlayerTutorialSystem>());                    // 10
     systems.push_back(std::make_unique<CameraSystem>());                            // 11
     systems.push_back(std::make_unique<CameraPosDetectorSystem>());                 // 12
+    systems.push_back(std::make_unique<CameraVFXSystem>());                         // 13
+    systems.push_back(std::make_unique<CameraVFXOverlaySenderSystem>());            // 14
     systems.push_back(std::make_unique<SFXSystem>());                               // 15
     systems.push_back(std::make_unique<BGMSystem>());                               // 16
     systems.push_back(std::make_unique<PlayerSystem>());                            // 17
@@ -123,6 +136,8 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<EnemySpawnerSystem>());                      // 52
     systems.push_back(std::make_unique<EnemyBrainSystem>());                        // 53
     systems.push_back(std::make_unique<EnemyBrainSystem_Thief>());                  // 54
+    systems.push_back(std::make_unique<DungeonEntranceSpawnerSystem>());            // 55
+    systems.push_back(std::make_unique<DungeonMapUISystem>());                      // 56
     systems.push_back(std::make_unique<PFXApplierSystem>());                        // 57
     systems.push_back(std::make_unique<PFXTargetSystem>());                         // 58
     systems.push_back(std::make_unique<ExplosionSystem>());                         // 59
@@ -143,12 +158,17 @@ std::vector<std::unique_ptr<AGameSystem>> CreateGameSystems(InputBroadcasterComp
     systems.push_back(std::make_unique<StaticDotPoleShowerSystem>());               // 74
     systems.push_back(std::make_unique<QuestSystem>());                             // 75
     systems.push_back(std::make_unique<QuestUISystem>());                           // 76
+    systems.push_back(std::make_unique<TutorialArrowSystem>());                     // 77
     systems.push_back(std::make_unique<BranchActivatorSystem>());                   // 78
+    systems.push_back(std::make_unique<PopUpUISystem>());                           // 79
+    systems.push_back(std::make_unique<PopUpPanelSystem>());                        // 80
     systems.push_back(std::make_unique<ResDotPoleUISystem>());                      // 81
     systems.push_back(std::make_unique<ResDotPoleSystem>());                        // 82
     systems.push_back(std::make_unique<ResCountUISystem>());                        // 83
     systems.push_back(std::make_unique<ResCountPanelSystem>());                     // 84
     systems.push_back(std::make_unique<GameOverUIShowerSystem>());                  // 85
+    systems.push_back(std::make_unique<LocationUISystem>());                        // 86
+    systems.push_back(std::make_unique<LocationSystem>());                          // 87
     systems.push_back(std::make_unique<AnalyticsBridgeSystem>());                   // 88
     return systems;
 }

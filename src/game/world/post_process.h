@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "engine/core/color.h"
+#include "framework/bus_types.h"
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
 
 namespace Engine {
 class PostProcessProfile;
@@ -60,6 +62,26 @@ public:
     std::shared_ptr<State> currentState;
     std::shared_ptr<State> inGameState;
     std::shared_ptr<State> uiState;
+};
+
+/// Switches the volume's effects with the quality level, and blends its focus distance and colour filter towards the
+/// look of playing or of the interface.
+class PostProcessSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    using State = PostProcessState;
+
+    void SetupEvents() override;
+    void StartGame() override;
+    void OnUpdate(float deltaTime) override;
+
+    void SwitchToInGameState();
+    void SwitchToUIState();
+    void OnQualitySettingChanged(QualityControllerQuality quality);
+
+    Ref<PostProcessComponent> component;
+
+private:
+    void SwitchTo(const std::shared_ptr<State>& state);
 };
 
 }  // namespace Kelvane

@@ -6,6 +6,7 @@
 
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -28,5 +29,19 @@ public:
 
 class QualitySettingComponentGroup final
     : public ComponentGroup<QualitySettingComponentGroup, QualityControllerComponent> {};
+
+/// Draws at `Low` on Android 12 and older and at `Medium` everywhere else, and says so at game start.
+class QualityControllerSystem final : public AGameSystem {
+public:
+    using Quality = QualityControllerQuality;
+
+    void SetupEvents() override;
+    void StartGame() override;
+
+    void ApplyCurrentQuality();
+    static Quality DetermineCurentQuality();
+
+    Ref<QualityControllerComponent> component;
+};
 
 }  // namespace Kelvane

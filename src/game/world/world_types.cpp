@@ -71,17 +71,25 @@ void RegisterInterfaceTypes(TypeRegistry& types, ECSDefinition& ecs) {
     types.AddBehaviour<TutorialArrow>("TutorialArrow");
     types.AddData<GameVersionInfo>("GameVersionInfo");
     types.AddBehaviour<LoadingScreen>("LoadingScreen");
-    types.AddBehaviour<ScaleBounceAnimation>("ScaleBounceAnimation");
-    types.AddBehaviour<ImageFiller>("ImageFiller");
+    types.AddBehaviour<ScaleBounceAnimation>("ScaleBounceAnimation")
+        .Operation("BounceWithDelay", &ScaleBounceAnimation::BounceWithDelay)
+        .Operation("Bounce", &ScaleBounceAnimation::Bounce)
+        .Operation("BounceReversed", &ScaleBounceAnimation::BounceReversed)
+        .Operation("Minimize", &ScaleBounceAnimation::Minimize);
+    types.AddBehaviour<ImageFiller>("ImageFiller")
+        .Operation("StartFilling", &ImageFiller::StartFilling)
+        .Operation("StartUnfilling", &ImageFiller::StartUnfilling);
     types.AddBehaviour<BlinkingImage>("BlinkingImage");
-    types.AddBehaviour<AnimationPlayer>("AnimationPlayer");
-    types.AddBehaviour<DelayActivateGO>("DelayActivateGO");
+    types.AddBehaviour<AnimationPlayer>("AnimationPlayer")
+        .Operation("PlayAnyAnimation", &AnimationPlayer::PlayAnyAnimation)
+        .Operation("PlaySpecificAnimation", &AnimationPlayer::PlaySpecificAnimation);
+    types.AddBehaviour<DelayActivateGO>("DelayActivateGO").Operation("ActivateGOs", &DelayActivateGO::ActivateGOs);
     types.AddBehaviour<SphereGizmo>("SphereGizmo");
     types.AddBehaviour<SafeAreaFixer>("SafeAreaFixer");
 }
 
 void RegisterDebugTypes(TypeRegistry& types) {
-    types.AddBehaviour<DebugInGameUI>("DebugInGameUI");
+    types.AddBehaviour<DebugInGameUI>("DebugInGameUI").Operation("ShowAllPanels", &DebugInGameUI::ShowAllPanels);
     types.AddBehaviour<DebugInGameUI_CommandPanel>("DebugInGameUI_CommandPanel");
     types.AddBehaviour<DebugInGameUI_LogPanel>("DebugInGameUI_LogPanel");
     types.AddBehaviour<DebugInGameUI_LogExpandPanel>("DebugInGameUI_LogExpandPanel");

@@ -5,8 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/core/state_holder.h"
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -18,6 +20,7 @@ namespace Kelvane {
 
 class CameraVFXAnimationState;
 class CameraVFXCustomOverlayState;
+class CameraVFXOverlaySenderComponent;
 
 /// On the camera rig's entity, beside its `CameraComponent`; its owner's transform is what the shakes move.
 class CameraVFXComponent final : public IComponent {
@@ -100,9 +103,18 @@ public:
     bool IsDone = false;
 };
 
+/// The overlay scales and fades while the field of view beats.
 class CameraVFXAnimationState_Upgrade : public CameraVFXAnimationState {
 public:
-    using CameraVFXAnimationState::CameraVFXAnimationState;
+    /// Shows the curves' start at once, from the field of view that the camera had when it was taken.
+    explicit CameraVFXAnimationState_Upgrade(CameraVFXComponent& component);
+
+    void Update(float deltaTime) override;
+    /// Shows the curves' end and puts the field of view back exactly.
+    void Done() override;
+
+private:
+    void Apply(float ratio);
 };
 
 class CameraVFXAnimationState_Shake : public CameraVFXAnimationState {
@@ -111,10 +123,19 @@ public:
                                   const CameraVFXComponent::ShakeProperties& properties)
         : CameraVFXAnimationState(component), targetPos(target), targetPosOffset(targetOffset), shake(properties) {}
 
+    void Update(float deltaTime) override;
+    /// Puts the rig back on its target.
+    void Done() override;
+
     /// The rig shakes about this position plus `targetPosOffset`, as they were when the shake began.
     Ref<Transform> targetPos;
     Vec3 targetPosOffset{0};
     CameraVFXComponent::ShakeProperties shake;
+
+private:
+    Vec3 Base() const;
+    /// Drawn afresh every update, so the shake never repeats a path.
+    Engine::RandomStream random = Engine::Random::Fork();
 };
 
 /// One custom overlay fading in its slot; the slot is busy until the overlay is done.
@@ -139,6 +160,43 @@ class CameraVFXCustomOverlay_Opacity : public CameraVFXCustomOverlayState {
 public:
     /// Starts with the slot's group fully transparent.
     CameraVFXCustomOverlay_Opacity(Engine::CanvasGroup* group, Curve opacityCurve, float duration);
+
+    void Update(float deltaTime) override;
+    void Done() override;
+};
+
+/// Plays the screen and camera effects on the rig: one upgrade or shake at a time, each new one ending the running
+/// one first, and custom overlays in whichever slots are free.
+class CameraVFXSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    using AnimationState = CameraVFXAnimationState;
+    using CustomOverlayState = CameraVFXCustomOverlayState;
+
+    void SetupEvents() override;
+    void StartGame() override;
+    void OnUpdate(float deltaTime) override;
+
+    void PlayVFXUpgrade();
+    void PlayVFXShakeBig();
+    void PlayVFXShakeSmall();
+    void PlayVFXShakeGiantStep();
+    void PlayCustomOverlay(Sprite* sprite, Color color);
+    void ChangeEnvironmentVFX(const Template<Engine::ParticleSystem>& environmentVFX);
+    /// About -1..1; nothing calls it.
+    static float GetPerlinNoise(float offset, float speed, float time);
+
+    Ref<CameraVFXComponent> component;
+
+private:
+    void EndCurrentState();
+    void PlayShake(const CameraVFXComponent::ShakeProperties& shake);
+};
+
+/// Turns a sender's trigger into a custom overlay of a random picture in a random colour.
+class CameraVFXOverlaySenderSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+    void Send(CameraVFXOverlaySenderComponent& sender);
 };
 
 }  // namespace Kelvane

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/scene/behaviour.h"
 #include "engine/vocabulary.h"
 #include "framework/bus_types.h"
+#include "framework/game_event.h"
 
 namespace Engine {
 class AudioMixer;
@@ -20,6 +22,7 @@ class RectTransform;
 
 namespace Kelvane {
 
+class GameManager;
 class GameVersionInfo;
 class ResItemList;
 
@@ -33,6 +36,7 @@ public:
     };
 
     void Describe(Fields& fields) override;
+    void Initialize(const Parameter& parameter);
 
     Ref<Engine::Button> button;
     Ref<Engine::Label> buttonText;
@@ -43,6 +47,7 @@ public:
 class DebugInGameUI_LogPanel final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    void Init(const std::string& logText, Action onClicked);
 
     Ref<Engine::Label> text;
     Ref<Engine::Button> button;
@@ -52,6 +57,9 @@ public:
 class DebugInGameUI_LogExpandPanel final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    void Awake() override;
+    void Init(const std::string& logText);
+    void Close();
 
     Ref<Engine::Label> text;
     Ref<Engine::Button> closeButton;
@@ -70,6 +78,34 @@ public:
     };
 
     void Describe(Fields& fields) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void ClickShowButton();
+    /// Opens as an unlocked tap does; nothing calls it.
+    void ShowAllPanels();
+    void ShowCommandMainPanel();
+    void HideCommandMainPanel();
+    void ShowLogMainPanel();
+    void HideLogMainPanel();
+    void HideLogExpandPanel();
+    void UpdateVersionText();
+    void UpdateInfoText();
+    void OnLogMessageReceived(const std::string& condition, const std::string& stackTrace, LogType type);
+
+    // The commands, each given the text of its row.
+    void SetTimeScale(const std::string& text);
+    void AddAllRes(const std::string& text);
+    void AddCoin(const std::string& text);
+    void AddWood(const std::string& text);
+    void AddStone(const std::string& text);
+    void ClearQuest(const std::string& text);
+    void AddEXP(const std::string& text);
+    void ToggleSFX(const std::string& text);
+    void ToggleBGM(const std::string& text);
+    void ToggleAmbience(const std::string& text);
 
     Ref<Engine::Button> showButton;
     /// The longest gap between counted taps, in seconds of scaled game time.
@@ -109,6 +145,17 @@ public:
     std::vector<Log> logs;
     /// Fetched once.
     Ref<PlayerDataComponent> playerData;
+
+private:
+    /// The bus of the game manager, found once; null without one.
+    GameEvent* Bus();
+    void AddRes(const std::string& text, const std::vector<ResItem*>& items);
+    void ToggleVolume(const char* parameter);
+    std::vector<DebugInGameUI_CommandPanel::Parameter> Commands();
+    static void DestroyChildren(Transform* parent);
+
+    Ref<GameManager> gameManager;
+    HandlerId logListener = HandlerId::None;
 };
 
 }  // namespace Kelvane

@@ -1,7 +1,6 @@
 #include "game/world/dungeons/dungeon_entrance_spawner.h"
 
 #include "engine/content/fields.h"
-#include "framework/ecs/entity.h"
 #include "game/world/maps.h"
 
 namespace Kelvane {
@@ -17,6 +16,7 @@ void DungeonEntranceSpawnerComponent::ResetRuntimeData() {
     currentDungeonPos = nullptr;
     lastSpawnPos = nullptr;
     lastDungeonID.clear();
+    spawnPos.clear();
     if (!spawnPosParent) return;
     for (int i = 0; i < spawnPosParent->ChildCount(); ++i)
         spawnPos.push_back(std::make_shared<SpawnPos>(spawnPosParent->Child(i)));

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
+#include "framework/save/game_data.h"
 
 namespace Kelvane {
 
@@ -32,7 +34,7 @@ public:
     };
 
     void Describe(Fields& fields) override;
-    /// Builds the points from the children of `spawnPosParent`, in child order. The spawner is spawned once a load.
+    /// Builds the points afresh from the children of `spawnPosParent`, in child order.
     void ResetRuntimeData();
 
     /// Key of the save record; unique within a map group.
@@ -55,5 +57,42 @@ public:
 
 class DungeonEntranceSpawnerComponentGroup final
     : public ComponentGroup<DungeonEntranceSpawnerComponentGroup, DungeonEntranceSpawnerComponent> {};
+
+/// Opens an entrance when the dungeon-map panel asks, restores the open one after a reload, and removes, on the next
+/// load of its map, an entrance whose dungeon has been finished.
+class DungeonEntranceSpawnerSystem final : public AGameSystem {
+public:
+    using SpawnPos = DungeonEntranceSpawnerComponent::SpawnPos;
+    using SaveRecords = Records<GameData::DungeonEntranceSpawnerData>;
+
+    void SetupEvents() override;
+    void Load(GameData& gameData) override;
+    void Save(GameData& gameData) override;
+
+    void SpawnFromAny();
+    void DestroyAllCurrentDungeonEntrance();
+    /// Marks every saved entrance that leads to the dungeon, in every map group; each goes at its map's next load.
+    void DestroyDungeonEntranceSaveDataByMapGroupID(const std::string& dungeonID);
+
+    /// Taken at load, so that a finished dungeon can mark entrances of any group.
+    Records<GameData::MapGroupData> mapGroupSaveDatas;
+    /// The current map group's record, whose spawner list is edited in place.
+    std::shared_ptr<GameData::MapGroupData> currentGroupData = std::make_shared<GameData::MapGroupData>();
+    SaveRecords& saveDatas() const { return currentGroupData->dungeonEntranceSpawners; }
+
+private:
+    void LoadSpawner(DungeonEntranceSpawnerComponent& spawner);
+    void SaveSpawner(const DungeonEntranceSpawnerComponent& spawner);
+    /// The dungeon after the last one offered, or the list's first.
+    static Map* NextDungeon(const DungeonEntranceSpawnerComponent& spawner);
+    /// Places an entrance at the point, leading to the point's dungeon.
+    void SpawnEntrance(DungeonEntranceSpawnerComponent& spawner, SpawnPos& point);
+    void SetUpEntrance(Entity& entrance);
+    void TearDownEntrance(Entity& entrance);
+    /// Shrinks the entrance away, if it can, and then takes it out of play.
+    void RemoveEntrance(Entity& entrance);
+    void RemoveEntranceAfter(Entity& entrance, float delay);
+    void FocusCameraOn(Entity& entrance);
+};
 
 }  // namespace Kelvane

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
 
 namespace Engine {
 class Animator;
@@ -60,6 +61,28 @@ public:
     bool isShowing = false;
     /// False during the merge, which ignores clicks.
     bool isInteractable = true;
+};
+
+/// Counts the pieces on the panel's button, and opens and closes the panel; a full panel asks for an entrance.
+class DungeonMapUISystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+    void StartGame() override;
+
+    void TryUpdateShowButtonCountText(ResItem* item, int count);
+    void ClickShowButton();
+    void ClickCloseButton();
+
+    Ref<DungeonMapUIComponent> component;
+
+private:
+    void Setup(DungeonMapUIComponent& panel);
+    /// The player's pieces; 0 when any of the way there is missing.
+    int Count() const;
+    void ShowCount(int count, bool reevaluateBadge);
+    void OpenPanel();
+    void ClosePanel();
+    void MergePieces();
 };
 
 }  // namespace Kelvane

@@ -5,6 +5,8 @@
 #include <charconv>
 
 #include "engine/content/fields.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
 
 namespace Kelvane {
 namespace {
@@ -32,6 +34,27 @@ VersionName::VersionName(std::string_view text) {
 
 void GameVersionInfo::Describe(Fields& fields) {
     fields("versionDisplayName", VersionDisplayName);
+}
+
+std::string GameVersionInfo::BuildVersionDisplayName(std::string_view applicationVersion, const std::tm& localTime) {
+    const VersionName version(applicationVersion);
+    const std::string year = std::to_string(localTime.tm_year + 1900);
+    const std::string_view yearEnd = std::string_view(year).substr(year.size() - 2);
+    const int month = localTime.tm_mon + 1;
+    if (version < VersionName(1, 0, 0)) {
+        return fmt::format("v.{}.{}-{}{:02}-{:02}{:02}", version.Minor, version.Patch, yearEnd, month,
+                           localTime.tm_mday, localTime.tm_hour);
+    }
+    return fmt::format("v{}-{}{:02}-{:02}{:02}", applicationVersion, yearEnd, month, localTime.tm_mday,
+                       localTime.tm_hour);
+}
+
+void GameVersionInfo::UpdateVersionDisplayName() {
+    const std::time_t now = std::time(nullptr);
+    std::tm localTime{};
+    localtime_r(&now, &localTime);
+    VersionDisplayName = BuildVersionDisplayName(Device::Get().applicationVersion, localTime);
+    Log::Info("Updated VersionDisplayName: {}", VersionDisplayName);
 }
 
 }  // namespace Kelvane

@@ -3,6 +3,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ public:
 class GameVersionInfo final : public Asset {
 public:
     void Describe(Fields& fields) override;
+
+    /// Rebuilds the text from the application's version and the local date and hour of now, and logs it. Nothing in
+    /// the game calls it: the text shown is the one stored with the content.
+    void UpdateVersionDisplayName();
+    /// "v.9.3-2411-0514" for 0.9.3 on 5 November 2024 at 14 h; "v1.2.0-2411-0514" from version 1.0.0 on.
+    static std::string BuildVersionDisplayName(std::string_view applicationVersion, const std::tm& localTime);
 
     /// As stored with the content; play never rebuilds it.
     std::string VersionDisplayName;

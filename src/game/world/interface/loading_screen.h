@@ -17,6 +17,8 @@ class GameVersionInfo;
 class LoadingScreen final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    void Awake() override;
+    void OnDestroy() override;
 
     GameVersionInfo* gameVersionInfo = nullptr;
     /// Tells when the game has started.
@@ -27,6 +29,12 @@ public:
 
     /// Its own, taken when it wakes.
     Ref<Engine::CanvasGroup> canvasGroup;
+
+private:
+    void OnGameStart();
+    Routine FadeOut();
+
+    HandlerId gameStartHandler = HandlerId::None;
 };
 
 }  // namespace Kelvane

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
+#include "game/world/pop_up_parameters.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -74,5 +76,43 @@ public:
 class PopUpPanelComponentGroup final : public ComponentGroup<PopUpPanelComponentGroup, PopUpPanelComponent> {};
 class PopUpPanelComponentGroup_Special final
     : public ComponentGroup<PopUpPanelComponentGroup_Special, PopUpPanelComponent_Special> {};
+
+/// Spawns the panel of the requested kind under the pop-up canvas and hands it the request.
+class PopUpUISystem final : public AGameSystem {
+public:
+    using PopUpParameter = Kelvane::PopUpParameter;
+    using PopUpParameter_Special = Kelvane::PopUpParameter_Special;
+
+    void SetupEvents() override;
+
+    /// The request's position is in screen pixels from the screen's centre, as a point of the world is seen.
+    void SpawnPopUpPanel_Default(const PopUpParameter& parameter);
+    void SpawnPopUpPanel_Calm(const PopUpParameter& parameter);
+    /// At most one each `COOLDOWN_DURATION`.
+    void SpawnPopUpPanel_Special(const PopUpParameter_Special& parameter);
+    void SpawnPopUpPanel_Message(const PopUpParameter_Special& parameter);
+    void SpawnPopUpPanel_Success(const PopUpParameter_Special& parameter);
+
+    Ref<PopUpUIComponent> component;
+
+private:
+    Entity* Spawn(const Template<EntityComponent>& panelTemplate);
+    void SpawnPlain(const Template<EntityComponent>& panelTemplate, const PopUpParameter& parameter);
+    void SpawnSpecial(const Template<EntityComponent>& panelTemplate, const PopUpParameter_Special& parameter);
+};
+
+/// Fills each panel and plays its fade, scale and rise, then sends it back to the pool.
+class PopUpPanelSystem final : public AGameSystem, public IUpdateSystem {
+public:
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+    void ShowPopUpPanel(PopUpPanelComponent& panel, const PopUpParameter& parameter);
+    void ShowPopUpPanel_Special(PopUpPanelComponent_Special& panel, const PopUpParameter_Special& parameter);
+
+private:
+    static void Apply(PopUpPanelComponent& panel, float ratio);
+    void Animate(PopUpPanelComponent& panel, float deltaTime);
+};
 
 }  // namespace Kelvane

@@ -9,9 +9,19 @@ namespace Kelvane {
 class ScaleBounceAnimation final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    void Awake() override;
+    void OnEnable() override;
 
     /// Seconds of the delay and the bounce together.
     float TotalDuration() const { return delay > 0 ? delay + duration : duration; }
+
+    /// Bounces after `delay`, shrunk to nothing meanwhile; at once when there is no delay.
+    void BounceWithDelay();
+    /// Stops any bounce and shrinks the target to nothing.
+    void Minimize();
+    void Bounce();
+    /// The bounce played backwards, from full size to the curve's start.
+    void BounceReversed();
 
     /// None: its own transform, taken when it wakes.
     Ref<Transform> target;
@@ -25,6 +35,11 @@ public:
     float duration = 1.5f;
 
     RoutineHandle corBounce;
+
+private:
+    void SetScale(float scale);
+    Routine BounceAfterDelay();
+    Routine Play(bool isReversed);
 };
 
 }  // namespace Kelvane

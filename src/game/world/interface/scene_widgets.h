@@ -20,6 +20,11 @@ namespace Kelvane {
 class ImageFiller final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    /// Starts empty.
+    void OnEnable() override;
+
+    void StartFilling();
+    void StartUnfilling();
 
     /// Seconds of a whole fill.
     float duration = 1.5f;
@@ -28,12 +33,17 @@ public:
     SceneEvent onFillComplete;
 
     RoutineHandle corFill;
+
+private:
+    Routine Fill(bool isFilling);
 };
 
 /// Fades its image's alpha along a curve, over and over.
 class BlinkingImage final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    void Awake() override;
+    void Update() override;
 
     /// Alpha over one blink's time from 0 to 1.
     Curve curve;
@@ -50,6 +60,12 @@ public:
 class AnimationPlayer final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    void Awake() override;
+
+    /// Plays `animationName` as the animator would pick its layer.
+    void PlayAnyAnimation();
+    /// Plays `animationName` on `layerIndex` from `normalizedTime`.
+    void PlaySpecificAnimation();
 
     std::string animationName;
     int layerIndex = 0;
@@ -59,12 +75,16 @@ public:
 
     /// Its own, taken when it wakes.
     Ref<Engine::Animator> animator;
+
+private:
+    void AfterDelay(Action play);
 };
 
 /// Switches objects on after a delay; those destroyed in the meantime are skipped.
 class DelayActivateGO final : public Behaviour {
 public:
     void Describe(Fields& fields) override;
+    void ActivateGOs();
 
     /// Seconds.
     float delay = 3;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
 
 namespace Engine {
 class MeshRenderer;
@@ -18,6 +19,18 @@ public:
     static constexpr const char* COLOR = "_Color";
 
     void Describe(Fields& fields) override;
+    void Awake() override;
+    void Update() override;
+
+    /// Shows the arrow from the origin to the target.
+    void StartAiming(Transform* aimOrigin, Transform* aimTarget);
+    /// Fades the arrow out, then switches it off.
+    void StopAiming();
+    void SetForceBeInvisible(bool isInvisible) { isForceInvisble = isInvisible; }
+    void BeVisible();
+    void BeInvisible(Action onFinished);
+
+    Transform* Target() const { return target.Get(); }
 
     Ref<Engine::MeshRenderer> mr;
 
@@ -29,6 +42,12 @@ public:
     /// Blocks fading in.
     bool isForceInvisble = false;
     RoutineHandle corVisible;
+
+private:
+    float Alpha() const;
+    void SetAlpha(float alpha);
+    Routine FadeIn();
+    Routine FadeOut(Action onFinished);
 };
 
 class TutorialArrowComponent final : public IComponent {
@@ -37,6 +56,17 @@ public:
     void ResetRuntimeData() {}
 
     Ref<TutorialArrow> arrow;
+};
+
+/// Points the arrow from the player to what a quest asks for, and takes it away again.
+class TutorialArrowSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+    void GenerateArrow(Transform* origin, Transform* target);
+    void RemoveArrow();
+
+    Ref<TutorialArrowComponent> component;
 };
 
 }  // namespace Kelvane

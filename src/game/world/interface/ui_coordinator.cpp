@@ -8,4 +8,9 @@ void UICoordinatorComponent::Describe(Fields& fields) {
     fields("data", data);
 }
 
+void UICoordinatorSystem::SetupEvents() {
+    KeepFirst<UICoordinatorComponent>(component,
+                                      [](UICoordinatorComponent& coordinator) { coordinator.ResetRuntimeData(); });
+}
+
 }  // namespace Kelvane

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/ecs/component.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -15,6 +16,14 @@ public:
 
     /// Nothing reads it.
     int data = 0;
+};
+
+/// Keeps the first coordinator. The game's list of systems leaves it out, so in the game it never runs.
+class UICoordinatorSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+    Ref<UICoordinatorComponent> component;
 };
 
 }  // namespace Kelvane

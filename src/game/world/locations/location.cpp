@@ -2,6 +2,8 @@
 
 #include "engine/content/fields.h"
 #include "engine/ui/sprite.h"
+#include "framework/ecs/entity.h"
+#include "game/combat/health/health.h"
 
 namespace Kelvane {
 
@@ -22,6 +24,32 @@ void LocationComponent::Describe(Fields& fields) {
 
 Vec3 LocationComponent::Pos() const {
     return locationPos ? locationPos->Position() : owner->transform->Position();
+}
+
+void LocationSystem::SetupEvents() {
+    OnSpawned<LocationComponent>([this](LocationComponent& location) {
+        location.ResetRuntimeData();
+        AskForIcon(location);
+    });
+    gameEvent->GetLocationByID.Provide(this, &LocationSystem::GetLocationByID);
+}
+
+// Systems earlier in the list may have taken the entity out of play while it was announced, as a pickup saved as
+// collected does; such a location gets no icon, since nothing would ever remove it.
+void LocationSystem::AskForIcon(LocationComponent& location) {
+    if (!location.isInitiallyShow || !location.owner->sceneObject->IsActiveInHierarchy()) return;
+    if (const auto* health = location.owner->GetComponent<HealthComponent>()) {
+        if (!health->isInitialized || health->isDead) return;
+    }
+    gameEvent->OnMakeLocationIcon(location);
+}
+
+LocationComponent* LocationSystem::GetLocationByID(LocationID* locationID) {
+    LocationComponent* found = nullptr;
+    entityManager->Foreach<LocationComponentGroup>([&](LocationComponentGroup& member) {
+        if (&member.data1->id == locationID) found = member.data1;
+    });
+    return found;
 }
 
 }  // namespace Kelvane

@@ -7,6 +7,7 @@
 #include "engine/core/color.h"
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Kelvane {
 
@@ -46,5 +47,17 @@ public:
 };
 
 class LocationComponentGroup final : public ComponentGroup<LocationComponentGroup, LocationComponent> {};
+
+/// Asks for a location's icon when the location comes into play, and finds locations by their id.
+class LocationSystem final : public AGameSystem {
+public:
+    void SetupEvents() override;
+
+    /// The last location with that id; none without one.
+    LocationComponent* GetLocationByID(LocationID* locationID);
+
+private:
+    void AskForIcon(LocationComponent& location);
+};
 
 }  // namespace Kelvane

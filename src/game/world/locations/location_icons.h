@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/ecs/component_group.h"
+#include "framework/game_system.h"
 
 namespace Engine {
 class Animator;
@@ -65,6 +66,9 @@ public:
         Ref<LocationIconComponent> icon;
         /// Nothing sets it.
         bool isShowing = false;
+        /// Counts the removal requests; a release goes ahead only if no make request came after the last of them.
+        int releaseRequests = 0;
+        bool isWaitingForRelease = false;
     };
 
     void Describe(Fields& fields) override;
@@ -87,5 +91,38 @@ public:
 };
 
 class LocationUIComponentGroup final : public ComponentGroup<LocationUIComponentGroup, LocationUIComponent> {};
+
+/// Makes, places, turns, shows, hides and releases the icons of locations, every frame.
+class LocationUISystem final : public AGameSystem, public IUpdateSystem {
+public:
+    using LocationIconProperties = LocationUIComponent::LocationIconProperties;
+
+    void SetupEvents() override;
+    void OnUpdate(float deltaTime) override;
+
+    void ShowIconByID(LocationID* locationID);
+    void HideIconByID(LocationID* locationID);
+    void MakeIcon(LocationComponent& location);
+    void DestroyIcon(LocationComponent& location);
+    void ForceShowAllIcons();
+    void ForceHideAllIcons();
+    /// An icon for each location; nothing calls it.
+    std::vector<std::shared_ptr<LocationIconProperties>> MakeLocationIconPropertiesList(
+        const std::vector<LocationComponent*>& locations);
+
+    static void Show(LocationIconComponent& icon);
+    static void Hide(LocationIconComponent& icon);
+    static void ForceShow(LocationIconComponent& icon);
+    static void ForceHide(LocationIconComponent& icon);
+    static void SetMinimized(LocationIconComponent& icon, bool isMinimized);
+
+    Ref<LocationUIComponent> component;
+
+private:
+    std::shared_ptr<LocationIconProperties> FindEntry(const LocationComponent& location) const;
+    std::shared_ptr<LocationIconProperties> MakeEntry(LocationComponent& location);
+    void Release(const std::shared_ptr<LocationIconProperties>& entry);
+    void UpdateIcon(LocationIconProperties& entry, const Vec3& playerPos, float deltaTime);
+};
 
 }  // namespace Kelvane
