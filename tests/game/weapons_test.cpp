@@ -1,6 +1,6 @@
 // The hero's weapons in the shipped game, played through the pointer alone: crates taken on the rope, worn on a tree
-// and thrown into one, a boulder too heavy for the bare rope, the rope jump across a gap, and a gun skin chosen in the
-// skin panel that shoots until its ammunition runs out and is still worn after a restart.
+// and thrown into a target, a boulder too heavy for the bare rope, the rope jump across a gap, and a gun skin chosen in
+// the skin panel that shoots until its ammunition runs out and is still worn after a restart.
 #include <filesystem>
 #include <fstream>
 
@@ -95,7 +95,7 @@ protected:
     std::vector<std::string> popUps;
 };
 
-TEST_F(Weapons, TheRopeTakesACrateWearsItOnATreeThrowsItIntoOneAndCannotLiftABoulder) {
+TEST_F(Weapons, TheRopeTakesACrateWearsItOnATreeThrowsItIntoATargetAndCannotLiftABoulder) {
     StartGame();
     const Vec3 pile = Find("Landing/Throwables/Crates").transform.Position();
     ASSERT_TRUE(player.WalkTo(Hero(), pile, 1.5f)) << "reached the crates";
