@@ -187,9 +187,14 @@ void InputActionAsset::Disable() {
     for (const auto& map : maps) map->Disable();
 }
 
+// Walks the actions as they were when the frame's events began, in a list kept from frame to frame.
 void InputActionAsset::Update() {
     const std::vector<PointerEvent>& events = Pointer::Get().FrameEvents();
-    const std::vector<InputAction*> all = actions();
+    std::vector<InputAction*>& all = updating;
+    all.clear();
+    for (const auto& map : maps) {
+        for (const auto& action : map->actions) all.push_back(action.get());
+    }
     for (InputAction* action : all) action->CheckInitialState(events);
     // Event by event, so that a press, its positions and its release reach the handlers in the order they happened.
     for (const PointerEvent& event : events) {

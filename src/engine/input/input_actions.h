@@ -157,6 +157,9 @@ public:
     std::optional<InputBinding> bindingMask;
     std::optional<std::vector<std::string>> devices;
     std::vector<InputControlScheme> controlSchemes;
+
+private:
+    std::vector<InputAction*> updating;
 };
 
 }  // namespace Engine

@@ -13,7 +13,9 @@ namespace {
 
 /// Gathers every pair of a trigger and a collider that the two objects bring together.
 struct TriggerTest : btCollisionWorld::ContactResultCallback {
-    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> found;
+    explicit TriggerTest(std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& into) : found(into) { found.clear(); }
+
+    std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& found;
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                              const btCollisionObjectWrapper* second, int, int) override {
@@ -74,9 +76,11 @@ void Contacts::Forget(const ColliderProxy& proxy) {
 
 void Contacts::Detect(btCollisionWorld& world) {
     const auto isMarked = [this](ColliderProxy& proxy) { return proxy.Sim().markedStep == step; };
-    Reconcile(triggerTouches, TestTriggerPairs(world), true,
+    TestTriggerPairs(world);
+    Reconcile(triggerTouches, true,
               [&](const Touch& touch) { return isMarked(*touch.first) || isMarked(*touch.second); });
-    Reconcile(collisionTouches, ReadCollisions(world), false,
+    ReadCollisions(world);
+    Reconcile(collisionTouches, false,
               [](const Touch& touch) { return IsAwake(*touch.first) || IsAwake(*touch.second); });
     std::ranges::sort(pending, {}, [](const Event& event) { return std::pair(event.firstSerial, event.secondSerial); });
     marked.clear();
@@ -87,8 +91,8 @@ Contacts::Touch Contacts::Ordered(ColliderProxy& first, ColliderProxy& second) {
     return first.serial < second.serial ? Touch{&first, &second} : Touch{&second, &first};
 }
 
-std::vector<Contacts::Touch> Contacts::TestTriggerPairs(btCollisionWorld& world) const {
-    TriggerTest test;
+void Contacts::TestTriggerPairs(btCollisionWorld& world) {
+    TriggerTest test(triggerPairs);
     for (SimObject* object : marked) {
         for (SimObject* partner : object->triggerPartners) {
             // A pair of two marked objects is tested once, and always in the same direction.
@@ -98,13 +102,12 @@ std::vector<Contacts::Touch> Contacts::TestTriggerPairs(btCollisionWorld& world)
                                   isFirst ? partner->object : object->object, test);
         }
     }
-    std::vector<Touch> confirmed;
+    confirmed.clear();
     for (const auto& [a, b] : test.found) confirmed.push_back(Ordered(*a, *b));
-    return confirmed;
 }
 
-std::vector<Contacts::Touch> Contacts::ReadCollisions(btCollisionWorld& world) const {
-    std::vector<Touch> confirmed;
+void Contacts::ReadCollisions(btCollisionWorld& world) {
+    confirmed.clear();
     btDispatcher& dispatcher = *world.getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
@@ -118,12 +121,10 @@ std::vector<Contacts::Touch> Contacts::ReadCollisions(btCollisionWorld& world) c
             if (first && second) confirmed.push_back(Ordered(*first, *second));
         }
     }
-    return confirmed;
 }
 
 template <class IsRetested>
-void Contacts::Reconcile(std::vector<Touch>& touching, std::vector<Touch> confirmed, bool areTriggers,
-                         IsRetested isRetested) {
+void Contacts::Reconcile(std::vector<Touch>& touching, bool areTriggers, IsRetested isRetested) {
     std::ranges::sort(confirmed);
     confirmed.erase(std::unique(confirmed.begin(), confirmed.end()), confirmed.end());
     const auto report = [&](Kind kind, const Touch& touch) {
@@ -142,14 +143,17 @@ void Contacts::Reconcile(std::vector<Touch>& touching, std::vector<Touch> confir
         report(areTriggers ? Kind::TriggerEnter : Kind::CollisionEnter, touch);
         touching.push_back(touch);
     }
-    std::ranges::inplace_merge(touching, touching.begin() + before);
+    // Sorting in place takes no memory, unlike a merge.
+    std::ranges::sort(touching);
 }
 
 void Contacts::Report() {
-    for (const Event& event : std::exchange(pending, {})) {
+    std::swap(pending, reporting);
+    for (const Event& event : reporting) {
         if (IsCurrent(event)) Deliver(event, *event.first, *event.second);
         if (IsCurrent(event)) Deliver(event, *event.second, *event.first);
     }
+    reporting.clear();
 }
 
 void Contacts::Deliver(const Event& event, Collider& receiver, Collider& other) const {

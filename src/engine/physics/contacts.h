@@ -53,11 +53,12 @@ private:
     };
 
     static Touch Ordered(ColliderProxy& first, ColliderProxy& second);
-    std::vector<Touch> TestTriggerPairs(btCollisionWorld& world) const;
-    std::vector<Touch> ReadCollisions(btCollisionWorld& world) const;
-    /// Reports what was touching and is not confirmed now, and what is confirmed and was not touching.
+    /// Each fills `confirmed` anew.
+    void TestTriggerPairs(btCollisionWorld& world);
+    void ReadCollisions(btCollisionWorld& world);
+    /// Reports what was touching and is not in `confirmed` now, and what is and was not touching.
     template <class IsRetested>
-    void Reconcile(std::vector<Touch>& touching, std::vector<Touch> confirmed, bool areTriggers, IsRetested isRetested);
+    void Reconcile(std::vector<Touch>& touching, bool areTriggers, IsRetested isRetested);
     void Deliver(const Event& event, Collider& receiver, Collider& other) const;
     static bool IsCurrent(const Event& event);
 
@@ -66,7 +67,12 @@ private:
     /// Sorted.
     std::vector<Touch> triggerTouches;
     std::vector<Touch> collisionTouches;
+    /// What a step found touching, kept from step to step so that finding it allocates nothing once it has grown.
+    std::vector<Touch> confirmed;
+    std::vector<std::pair<ColliderProxy*, ColliderProxy*>> triggerPairs;
     std::vector<Event> pending;
+    /// The events being delivered; the two lists swap so that neither gives its memory back.
+    std::vector<Event> reporting;
 };
 
 }  // namespace Engine

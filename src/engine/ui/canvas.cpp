@@ -13,6 +13,8 @@ namespace {
 
 struct CanvasList {
     std::vector<Ref<Canvas>> enabled;
+    /// The last answer of `TopmostFirst`, kept so that sorting allocates nothing once it has grown.
+    std::vector<Canvas*> sorted;
 };
 
 }  // namespace
@@ -42,14 +44,22 @@ void Canvas::OnDisable() {
     std::erase(ProcessWide<CanvasList>().enabled, Ref<Canvas>(this));
 }
 
-std::vector<Canvas*> Canvas::TopmostFirst() {
-    std::vector<Ref<Canvas>>& enabled = ProcessWide<CanvasList>().enabled;
-    std::erase_if(enabled, [](const Ref<Canvas>& canvas) { return !canvas; });
-    std::vector<Canvas*> sorted(enabled.rbegin(), enabled.rend());
-    std::ranges::stable_sort(sorted, [](const Canvas* a, const Canvas* b) {
+// An insertion sort: stable, and the lists are short.
+const std::vector<Canvas*>& Canvas::TopmostFirst() {
+    CanvasList& list = ProcessWide<CanvasList>();
+    std::erase_if(list.enabled, [](const Ref<Canvas>& canvas) { return !canvas; });
+    std::vector<Canvas*>& sorted = list.sorted;
+    sorted.assign(list.enabled.rbegin(), list.enabled.rend());
+    const auto isAbove = [](const Canvas* a, const Canvas* b) {
         if (a->space != b->space) return a->space == Space::Screen;
         return a->sortOrder > b->sortOrder;
-    });
+    };
+    for (size_t i = 1; i < sorted.size(); ++i) {
+        Canvas* const moving = sorted[i];
+        size_t at = i;
+        for (; at > 0 && isAbove(moving, sorted[at - 1]); --at) sorted[at] = sorted[at - 1];
+        sorted[at] = moving;
+    }
     return sorted;
 }
 

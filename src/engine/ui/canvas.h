@@ -44,8 +44,8 @@ public:
     float PixelsPerUnit(const Transform& element) const;
 
     /// Enabled canvases, the topmost first: screen canvases by falling sort order, then world canvases; ties go to
-    /// the one enabled later.
-    static std::vector<Canvas*> TopmostFirst();
+    /// the one enabled later. The list is the canvas system's own and holds until the next call.
+    static const std::vector<Canvas*>& TopmostFirst();
 
 private:
     std::vector<std::unique_ptr<CanvasBatch>> batches;

@@ -25,8 +25,9 @@ public:
 
     /// The size that its children call for, padding included, in a rectangle of that width.
     virtual Vec2 ContentSize(const std::vector<Vec2>& childSizes, float width) const = 0;
-    /// The rectangle of each child, in the parent's space, from the sizes that the children call for.
-    virtual std::vector<Rect> Arrange(const Rect& area, const std::vector<Vec2>& childSizes) const = 0;
+    /// Fills `slots` with the rectangle of each child, in the parent's space, from the sizes that the children call
+    /// for. The list is reused from frame to frame, so arranging allocates nothing once it has grown.
+    virtual void Arrange(const Rect& area, const std::vector<Vec2>& childSizes, std::vector<Rect>& slots) const = 0;
 
 protected:
     /// Moves a block of content of that size within the area as `alignment` says; returns its top left.
@@ -38,7 +39,7 @@ class RowLayout : public LayoutGroup {
 public:
     void Describe(Fields& fields) override;
     Vec2 ContentSize(const std::vector<Vec2>& childSizes, float width) const override;
-    std::vector<Rect> Arrange(const Rect& area, const std::vector<Vec2>& childSizes) const override;
+    void Arrange(const Rect& area, const std::vector<Vec2>& childSizes, std::vector<Rect>& slots) const override;
 
     float spacing = 0;
 
@@ -58,7 +59,7 @@ class GridLayout : public LayoutGroup {
 public:
     void Describe(Fields& fields) override;
     Vec2 ContentSize(const std::vector<Vec2>& childSizes, float width) const override;
-    std::vector<Rect> Arrange(const Rect& area, const std::vector<Vec2>& childSizes) const override;
+    void Arrange(const Rect& area, const std::vector<Vec2>& childSizes, std::vector<Rect>& slots) const override;
 
     Vec2 cellSize{100};
     Vec2 spacing{0};

@@ -38,11 +38,11 @@ Vec2 RowLayout::ContentSize(const std::vector<Vec2>& childSizes, float /*width*/
     return content + Vec2(padding.x + padding.z, padding.y + padding.w);
 }
 
-std::vector<Rect> RowLayout::Arrange(const Rect& area, const std::vector<Vec2>& childSizes) const {
+void RowLayout::Arrange(const Rect& area, const std::vector<Vec2>& childSizes, std::vector<Rect>& slots) const {
     const Vec2 content = ContentSize(childSizes, area.Size().x);
     const Vec2 topLeft = AlignedTopLeft(area, content);
     const float crossSpan = content[1 - axis] - (axis == 0 ? padding.y + padding.w : padding.x + padding.z);
-    std::vector<Rect> slots;
+    slots.clear();
     float along = 0;
     for (const Vec2& child : childSizes) {
         // Along a row x grows; down a column y falls. Across, each child takes the alignment within the line.
@@ -52,7 +52,6 @@ std::vector<Rect> RowLayout::Arrange(const Rect& area, const std::vector<Vec2>& 
         slots.push_back({{corner.x, corner.y - child.y}, {corner.x + child.x, corner.y}});
         along += child[axis] + spacing;
     }
-    return slots;
 }
 
 void GridLayout::Describe(Fields& fields) {
@@ -78,16 +77,15 @@ Vec2 GridLayout::ContentSize(const std::vector<Vec2>& childSizes, float width) c
            Vec2(padding.x + padding.z, padding.y + padding.w);
 }
 
-std::vector<Rect> GridLayout::Arrange(const Rect& area, const std::vector<Vec2>& childSizes) const {
+void GridLayout::Arrange(const Rect& area, const std::vector<Vec2>& childSizes, std::vector<Rect>& slots) const {
     const int across = ColumnsFor(area.Size().x, childSizes.size());
     const int count = static_cast<int>(childSizes.size());
     const Vec2 topLeft = AlignedTopLeft(area, ContentSize(childSizes, area.Size().x));
-    std::vector<Rect> slots;
+    slots.clear();
     for (int i = 0; i < count; ++i) {
         const Vec2 corner = topLeft + Vec2(i % across, -(i / across)) * (cellSize + spacing);
         slots.push_back({{corner.x, corner.y - cellSize.y}, {corner.x + cellSize.x, corner.y}});
     }
-    return slots;
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 // What each kind of quest counts, and where its guide arrow points.
 #include <algorithm>
+#include <span>
 
 #include "framework/ecs/entity.h"
 #include "game/economy/harvest/resource_objects.h"
@@ -19,18 +20,24 @@ Action Subscribe(Callbacks<Args...>& event, Handler handler) {
     return [&event, id] { event.Remove(id); };
 }
 
-bool NearestResObj(GameEvent& bus, Vec3 from, std::vector<ResObjID*> kinds, Transform*& target) {
-    ResObjComponent* found = bus.GetNearestResObj
-                                 ? bus.GetNearestResObj(GetResObjParameters(from, std::move(kinds), ResObjState::Alive))
-                                 : nullptr;
+// The arrow asks again every few seconds; the questions are kept, so that asking allocates nothing once they have
+// grown.
+bool NearestResObj(GameEvent& bus, Vec3 from, std::span<ResObjID* const> kinds, Transform*& target) {
+    static GetResObjParameters query(Vec3(0), {}, ResObjState::Alive);
+    query.TargetPos = from;
+    query.TargetIDs.assign(kinds.begin(), kinds.end());
+    ResObjComponent* found = bus.GetNearestResObj ? bus.GetNearestResObj(query) : nullptr;
     target = found ? found->owner->transform : nullptr;
     return target;
 }
 
-bool NearestBuilding(GameEvent& bus, Vec3 from, std::vector<BuildingTag*> tags, BuildingState state,
+bool NearestBuilding(GameEvent& bus, Vec3 from, std::span<BuildingTag* const> tags, BuildingState state,
                      Transform*& target) {
-    BuildingBuilderComponent* found =
-        bus.GetNearestBuilding ? bus.GetNearestBuilding(GetBuildingParameters(from, std::move(tags), state)) : nullptr;
+    static GetBuildingParameters query(Vec3(0), {}, state);
+    query.TargetPos = from;
+    query.TargetTags.assign(tags.begin(), tags.end());
+    query.BuildingState = state;
+    BuildingBuilderComponent* found = bus.GetNearestBuilding ? bus.GetNearestBuilding(query) : nullptr;
     target = found ? found->owner->transform : nullptr;
     return target;
 }
@@ -70,7 +77,7 @@ Action Quest_ResObjDied::SetupEvents(GameEvent& gameEvent, std::function<void(in
 }
 
 bool Quest_ResObjDied::TryGetTutorialArrowTarget(GameEvent& gameEvent, Vec3 playerPos, Transform*& target) {
-    return NearestResObj(gameEvent, playerPos, {resObjID}, target);
+    return NearestResObj(gameEvent, playerPos, {&resObjID, 1}, target);
 }
 
 Action Quest_BuildingBuilt::SetupEvents(GameEvent& gameEvent, std::function<void(int)> onIncreaseCount) {
@@ -80,7 +87,7 @@ Action Quest_BuildingBuilt::SetupEvents(GameEvent& gameEvent, std::function<void
 }
 
 bool Quest_BuildingBuilt::TryGetTutorialArrowTarget(GameEvent& gameEvent, Vec3 playerPos, Transform*& target) {
-    return NearestBuilding(gameEvent, playerPos, {buildingTag}, BuildingState::NotBuilt, target);
+    return NearestBuilding(gameEvent, playerPos, {&buildingTag, 1}, BuildingState::NotBuilt, target);
 }
 
 Action Quest_ResItemIncreased::SetupEvents(GameEvent& gameEvent, std::function<void(int)> onIncreaseCount) {
@@ -102,7 +109,7 @@ Action Quest_Upgraded::SetupEvents(GameEvent& gameEvent, std::function<void(int)
 }
 
 bool Quest_Upgraded::TryGetTutorialArrowTarget(GameEvent& gameEvent, Vec3 playerPos, Transform*& target) {
-    return NearestBuilding(gameEvent, playerPos, {buildingThatCanUpgrade}, BuildingState::Ignore, target);
+    return NearestBuilding(gameEvent, playerPos, {&buildingThatCanUpgrade, 1}, BuildingState::Ignore, target);
 }
 
 }  // namespace Kelvane
