@@ -7,6 +7,8 @@
 
 #include "engine/content/object_builder.h"
 #include "engine/content/suggestion.h"
+#include "engine/content/template.h"
+#include "engine/scene/behaviour.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -22,6 +24,17 @@ std::string ReadText(const fs::path& path) {
 
 SourceLocation WholeFile(const fs::path& path) {
     return {std::make_shared<const std::string>(path.string())};
+}
+
+/// What the behaviours of a finished tree say is wrong with it as a whole, each with the path of its object.
+void ReportWholeFaults(Content& content, const SceneObject& object, const std::string& path,
+                       const SourceLocation& file) {
+    for (const auto& behaviour : object.Behaviours()) {
+        if (const std::string fault = behaviour->ContentFault(); !fault.empty()) {
+            content.Report(file, fmt::format("'{}': {}", path, fault));
+        }
+    }
+    for (const auto& child : object.Children()) ReportWholeFaults(content, *child, path + "/" + child->name, file);
 }
 
 }  // namespace
@@ -116,9 +129,12 @@ void Content::LoadListedFile(const fs::path& relativePath) {
 
     const auto folder = std::ranges::find(types.folders, folderName, &Folder::name);
     if (folderName == "scenes" && relativePath.extension() == ".yaml") {
-        TryBuildScene(name);
+        for (const auto& root : TryBuildScene(name)) ReportWholeFaults(*this, *root, root->name, location);
     } else if (folder != types.folders.end() && relativePath.extension() == folder->extension) {
-        TryLoad(folder->type, name, location);
+        const Asset* asset = TryLoad(folder->type, name, location);
+        if (const auto* built = dynamic_cast<const TemplateAsset*>(asset)) {
+            ReportWholeFaults(*this, built->Prototype(), name, location);
+        }
     } else {
         Report(location, "nothing reads a file of this kind in this folder");
     }

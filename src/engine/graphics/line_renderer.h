@@ -23,6 +23,9 @@ public:
     /// Otherwise the points are in the object's space.
     bool worldSpace = false;
 
+protected:
+    bool NeedsMaterial() const override { return true; }
+
 private:
     Mesh drawn;
 };
@@ -61,6 +64,9 @@ public:
     /// Ages and leaves points; the runtime calls it once a frame.
     void Advance(float deltaTime);
 
+protected:
+    bool NeedsMaterial() const override { return true; }
+
 private:
     std::vector<Point> points;
     Mesh drawn;
@@ -88,6 +94,9 @@ public:
     std::vector<Vec3> Points() const;
     /// How far the middle hangs below the straight line.
     float Sag() const;
+
+protected:
+    bool NeedsMaterial() const override { return true; }
 
 private:
     Mesh drawn;

@@ -63,6 +63,10 @@ void Renderer::OnEnable() {
     Renderers().Add(this);
 }
 
+std::string Renderer::ContentFault() const {
+    return NeedsMaterial() && !material ? "it draws nothing without a 'material'" : "";
+}
+
 bool Renderer::LacksMaterial() {
     if (material) return false;
     if (!std::exchange(isLackReported, true)) Log::Warning("'{}' draws nothing: it has no material", Object().name);

@@ -15,6 +15,7 @@ public:
     void DescribeUntinted(Fields& fields);
     void OnEnable() override;
     void OnDisable() override;
+    std::string ContentFault() const override;
 
     /// Adds what it draws this frame. Called after layout, before drawing; never on a template.
     virtual void Collect(DrawQueue& queue) = 0;
@@ -29,6 +30,8 @@ public:
 protected:
     /// For a renderer that draws nothing without a material: whether it has none, which is reported the first time.
     bool LacksMaterial();
+    /// Whether it draws nothing without a material.
+    virtual bool NeedsMaterial() const { return false; }
 
 private:
     bool isLackReported = false;
@@ -42,6 +45,9 @@ public:
     std::optional<Bounds> WorldBounds() const override;
 
     Mesh* mesh = nullptr;
+
+protected:
+    bool NeedsMaterial() const override { return true; }
 };
 
 /// Every renderer that is listed, in order of enabling.

@@ -28,6 +28,9 @@ public:
     void CaptureBindPose();
     std::vector<Mat4> BoneMatrices() const;
 
+protected:
+    bool NeedsMaterial() const override { return true; }
+
 private:
     std::vector<Mat4> fromBindPose;
 };

@@ -1,6 +1,8 @@
 // Code on a scene object. The engine calls the hooks below; a subclass overrides those it needs.
 #pragma once
 
+#include <string>
+
 #include "engine/core/ref.h"
 #include "engine/scene/routine.h"
 
@@ -36,6 +38,8 @@ public:
 
     /// Lists the designer fields.
     virtual void Describe(Fields&) {}
+    /// What is wrong with it once all of its designer data has been read, if anything; the content check asks.
+    virtual std::string ContentFault() const { return {}; }
 
     /// Once, when the object first becomes active, with all references resolved; also if the behaviour is disabled.
     virtual void Awake() {}

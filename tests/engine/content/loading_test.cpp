@@ -131,10 +131,16 @@ TEST_F(Loading, LoadingEverythingReportsEveryFaultyFile) {
     Write("scenes/one.yaml", "[{nme: a}, {layer: Sky}]");
     Write("data/two.yaml", "type: Recipy");
     Write("stray/three.txt", "");
+    // A placement that gives its template's line renderer a material makes it whole; the template alone is not.
+    Write("materials/plain.yaml", "shading: Unlit");
+    Write("templates/streak.yaml", "children: [{name: Line, behaviours: [LineRenderer: {width: 0.1}]}]");
+    Write("scenes/four.yaml", "[{name: Drawn, template: streak, set: {Line/LineRenderer: {material: plain}}}]");
     Boot();
     EXPECT_THAT([] { Content::Get().LoadEverything(); },
-                testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("'nme'"), HasSubstr("'Sky'"),
-                                                                    HasSubstr("'Recipy'"), HasSubstr("three.txt"))));
+                testing::ThrowsMessage<ContentError>(testing::AllOf(
+                    HasSubstr("'nme'"), HasSubstr("'Sky'"), HasSubstr("'Recipy'"), HasSubstr("three.txt"),
+                    HasSubstr("streak.yaml: 'streak/Line': it draws nothing without a 'material'"),
+                    testing::Not(HasSubstr("four.yaml")))));
 }
 
 }  // namespace
