@@ -92,6 +92,36 @@ double FrameCost(const Setup& setup, int idle) {
     return Seconds(start) / FRAMES;
 }
 
+/// How many times faster than real time the game runs headless with a fight of 50 enemies round the hero, who
+/// cannot be hurt, 200 pickups lying about and 500 resource objects.
+double BusyRealtime(const Setup& setup) {
+    ShippedWorld world(setup);
+    std::string yaml;
+    for (int i = 0; i < 50; ++i) {
+        const float angle = static_cast<float>(i) * 0.7f, distance = 4.0f + static_cast<float>(i % 5);
+        yaml +=
+            fmt::format("- {{name: Enemy{}, template: enemies/{}, position: [{}, 0, {}]}}\n", i,
+                        i % 3 == 0 ? "brute" : "goblin", distance * std::cos(angle), 8 + distance * std::sin(angle));
+    }
+    for (int i = 0; i < 200; ++i) {
+        yaml += fmt::format("- {{name: Pickup{}, template: pickups/wood, position: [{}, 0, {}]}}\n", i,
+                            -6 + (i % 20) * 0.6f, 24 + (i / 20) * 0.6f);
+    }
+    Place(world, yaml + IdleTrees(500));
+    Kelvane::GameManager& manager = world.Manager();
+    const auto heroes = World::Get().FindBehaviours<Zentho::EntityComponent>();
+    for (Zentho::EntityComponent* entity : heroes) {
+        auto* health = entity->owner ? entity->owner->GetComponent<Kelvane::HealthComponent>() : nullptr;
+        if (health && entity->Object().name == "Hero")
+            manager.masterSystem->gameEvent->OnSetHealthCannotBeDamaged(*health);
+    }
+    for (int frame = 0; frame < 60; ++frame) world.Frame();
+    constexpr int FRAMES = 600;
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < FRAMES; ++frame) world.Frame();
+    return FRAMES * ShippedWorld::FRAME_SECONDS / Seconds(start);
+}
+
 /// Allocations in 600 frames of standing on the first map, leaving out the frames that save.
 std::pair<std::uint64_t, int> IdleAllocations(const Setup& setup) {
     ShippedWorld world(setup);
@@ -138,7 +168,9 @@ void MeasureWorld(const Setup& setup, const Report& report) {
                 fmt::format("on the main thread; {} saving frame(s) left out", saves)});
     }
     if (setup.Wants("reload_growth_mb")) report({"reload_growth_mb", ReloadGrowth(setup), 1, true, ""});
-    if (setup.Wants("busy_realtime")) report({"busy_realtime", std::nullopt, 16, false, "needs enemies in the game"});
+    if (setup.Wants("busy_realtime")) {
+        report({"busy_realtime", BusyRealtime(setup), 16, false, "50 enemies at the hero, 200 pickups, 500 trees"});
+    }
     if (setup.Wants("worst_frame_ms")) report({"worst_frame_ms", std::nullopt, 8, true, "needs the playthrough"});
     if (setup.Wants("memory_mb")) report({"memory_mb", std::nullopt, 150, true, "needs the playthrough"});
 }
