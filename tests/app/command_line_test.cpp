@@ -62,9 +62,10 @@ TEST_F(CommandLine, AHeadlessRunInAnEmptyFolderLeavesACompactSaveWithEveryKeyInO
               R"("currentMapGroupID":"green_island","mapGroups":[{"id":"green_island",)"
               R"("resTransactors":[{"id":"landing_hut","resCountDatas":[{"id":"wood","paidCount":0}]},)"
               R"({"id":"landing_sawmill","resCountDatas":[{"id":"wood","paidCount":0},{"id":"stone","paidCount":0}]},)"
-              R"({"id":"landing_rope_post","resCountDatas":[{"id":"stone","paidCount":0}]}],)"
+              R"({"id":"landing_rope_post","resCountDatas":[{"id":"stone","paidCount":0}]},)"
+              R"({"id":"quarry_bridge","resCountDatas":[{"id":"wood","paidCount":0},{"id":"stone","paidCount":0}]}],)"
               R"("buildingBuilders":[{"id":"landing_hut","ratio":0.45},{"id":"landing_sawmill","ratio":0.9},)"
-              R"({"id":"landing_rope_post","ratio":0.9}],"healths":[],)"
+              R"({"id":"landing_rope_post","ratio":0.9},{"id":"quarry_bridge","ratio":0.9}],"healths":[],)"
               R"("resConverters":[{"id":"landing_sawmill","currentUnconvertedCount":0,"currentConvertedCount":0,)"
               R"("decreaseCooldown":0.6,"convertCooldown":3.0}],"branchActivators":[],"resDrops":[],)"
               R"("dungeonEntranceSpawners":[]}]}})");

@@ -7,6 +7,7 @@
 #include "game/economy/harvest/resource_objects.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/inventory/resource_items.h"
+#include "game/economy/payment/buildings.h"
 #include "game/game_types.h"
 #include "game/player/swing/swing.h"
 
@@ -65,6 +66,31 @@ void ShippedGame::FellNearest(const std::string& kind) {
     swung |= HeroComponent<SwingComponent>().currentSwingState == SwingComponent::SwingState::Swinging;
     EXPECT_TRUE(RunUntil([&] { return target->isDead; }, 12)) << "brought down while the finger is held";
     player.Release();
+}
+
+void ShippedGame::GatherUntil(int wood, int stone) {
+    for (int round = 0; round < 40 && (Held("wood") < wood || Held("stone") < stone); ++round) {
+        FellNearest(Held("stone") < stone ? "rock" : "tree");
+        if (testing::Test::HasFailure()) return;
+        CollectPickups();
+    }
+}
+
+bool ShippedGame::WalkThrough(std::initializer_list<Vec3> points, float near) {
+    return std::ranges::all_of(points, [&](const Vec3& point) { return player.WalkTo(Hero(), point, near, 12); });
+}
+
+void ShippedGame::CrossBridge() {
+    const auto& bridge = ComponentAt<BuildingBuilderComponent>("Landing/Bridge");
+    if (!bridge.isBuilt) {
+        GatherUntil(12, 8);
+        ASSERT_TRUE(player.WalkTo(Hero(), Vec3(-3, 0, 28), 0.8f, 15)) << "up the island";
+        ASSERT_TRUE(player.WalkTo(Hero(), Find("Landing/Bridge/PayIn").transform.Position(), 0.4f, 6));
+        ASSERT_TRUE(RunUntil([&] { return bridge.isBuilt; }, 15)) << "paid at the ring";
+    }
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("quarry") != nullptr; }, 2)) << "the Quarry is in";
+    Step(2);
+    ASSERT_TRUE(WalkThrough({Vec3(-3, 0, 34), Vec3(-3, 0, 49)})) << "over the bridge";
 }
 
 // Only pickups that the hero's reach can take: a sawmill's waiting planks are shown, not picked up.

@@ -47,6 +47,13 @@ protected:
     void FellNearest(const std::string& kind);
     /// Walks over every pickup that lies about, nearest first.
     void CollectPickups();
+    /// Brings down what there is to bring down, nearest first, until the hero holds enough wood and stone.
+    void GatherUntil(int wood, int stone);
+    /// Walks through the points in turn, as a finger steers round what stands between them. False at the first point
+    /// not reached in time.
+    bool WalkThrough(std::initializer_list<Vec3> points, float near = 0.6f);
+    /// Gathers the bridge's price on the Landing, pays it at its ring, and walks over into the Quarry once it is in.
+    void CrossBridge();
     void FellNearestTree() { FellNearest("tree"); }
     Kelvane::HealthComponent* NearestStandingTree() const { return NearestStanding("tree"); }
     void CollectWood() { CollectPickups(); }

@@ -1,6 +1,6 @@
-// The camp on the shipped island, played through the pointer: the hero walks up, the camp sends out its enemies,
-// they come round what stands in their way and hurt the hero; the hero knocks the camp down, and it is still down
-// after the process starts anew. A fall shows the panel, reloads and is counted.
+// The first camp, in the Quarry, played through the pointer: the hero pays the bridge and walks up, the camp sends out
+// its enemies, they come round what stands in their way and hurt the hero; the hero knocks the camp down, and it is
+// still down after the process starts anew. A fall shows the panel, reloads and is counted.
 #include "engine/core/clock.h"
 #include "framework/ecs/entity.h"
 #include "game/combat/effects/explosion.h"
@@ -25,7 +25,7 @@ protected:
     }
     template <class T>
     T& CampComponent() const {
-        return *Find<Zentho::EntityComponent>("Landing/Camp").owner->GetComponent<T>();
+        return *Find<Zentho::EntityComponent>("Quarry/Camp").owner->GetComponent<T>();
     }
 
     /// Every live enemy.
@@ -38,13 +38,16 @@ protected:
         return found;
     }
 
-    TestPlayer player{*this};
+    /// Where the track to the camp leaves the Quarry's path.
+    static Vec3 CampTrack() { return {-3, 0, 53.5}; }
 };
 
 TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown) {
     StartGame();
-    const Vec3 camp = Find("Landing/Camp").transform.Position();
-    ASSERT_TRUE(player.WalkTo(Hero(), camp + Vec3(0, 0, -8), 1.0f, 15)) << "up the island to the camp";
+    CrossBridge();
+    ASSERT_FALSE(HasFailure());
+    const Vec3 camp = Find("Quarry/Camp").transform.Position();
+    ASSERT_TRUE(WalkThrough({CampTrack(), camp + Vec3(-5, 0, -4)}, 1.0f)) << "along the track to the camp";
     EXPECT_TRUE(CampComponent<EnemySpawnerComponent>().isSpawning) << "the hero woke it";
 
     // The enemies find their way to the hero and strike.
@@ -70,13 +73,14 @@ TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown)
         Step();
     }
     EXPECT_FALSE(CampComponent<EnemySpawnerComponent>().isActive);
-    EXPECT_TRUE(Find("Landing/Camp/Wreck").IsActiveSelf());
+    EXPECT_TRUE(Find("Quarry/Camp/Wreck").IsActiveSelf());
 
     runtime->SetFocus(false);
     StartGame();
     EXPECT_TRUE(CampComponent<HealthComponent>().isDead) << "still a wreck after a restart";
-    EXPECT_TRUE(Find("Landing/Camp/Wreck").IsActiveSelf());
-    ASSERT_TRUE(player.WalkTo(Hero(), camp + Vec3(0, 0, -6), 1.0f, 15));
+    EXPECT_TRUE(Find("Quarry/Camp/Wreck").IsActiveSelf());
+    CrossBridge();
+    ASSERT_TRUE(WalkThrough({CampTrack(), camp + Vec3(-4, 0, -3)}, 1.0f));
     RunFor(5);
     EXPECT_TRUE(Enemies().empty()) << "a destroyed camp sends out nobody";
 }
