@@ -1,6 +1,9 @@
 // The Quarry played through the pointer from a new game: pay the bridge on the Landing, walk over, break stone, put up
 // the sparring post and buy the close weapon's training, which opens the iron gate; mine iron behind it, build the
-// forge and forge ammunition; then find the bridge paid and the Quarry loaded again after the process starts anew.
+// forge and forge ammunition, and buy coins at the treasury with wood; then find the bridge paid and the Quarry loaded
+// again after the process starts anew.
+#include "game/economy/harvest/pickups.h"
+#include "game/economy/inventory/resource_items.h"
 #include "game/economy/progression/upgrades.h"
 #include "shipped/shipped_game.h"
 
@@ -41,6 +44,21 @@ TEST_F(Quarry, TheHeroPaysTheBridgeMinesStoneAndIronBehindTheGateForgesAmmunitio
     ASSERT_FALSE(HasFailure());
     EXPECT_LT(Held("iron"), iron) << "the forge took iron";
     const int ammunition = Held("ammunition");
+
+    // The treasury in the pit sells a strike at its chest for each log walked into its ring, and coins fall out.
+    GatherUntil(6, 0);
+    GoThroughIronGate(true);
+    const int coins = Held("coin"), wood = Held("wood");
+    ASSERT_TRUE(player.WalkTo(Hero(), Find("Quarry/Treasury/PayIn").transform.Position(), 0.4f, 12));
+    RunFor(2);
+    ASSERT_LT(Held("wood"), wood) << "logs paid in";
+    player.Press(TestPlayer::Thumb());
+    RunFor(4);
+    player.Release();
+    const auto fallen = NearestWith<ResDropComponent>([](ResDropComponent& drop) { return drop.item->id == "coin"; });
+    EXPECT_FALSE(fallen.empty()) << "coins fell out of the chest";
+    CollectPickups();
+    EXPECT_GT(Held("coin"), coins) << "and were picked up";
 
     Restart();
     EXPECT_TRUE(IsBuilt("Landing/Bridge"));

@@ -1,6 +1,6 @@
 // Pictures of the way into the Quarry, as a player sees it: the bridge paid and laid, the shore on arrival, the
-// forge and treasury on the left, the camp on the right, the iron gate and the pit behind it. `KELVANE_PICTURES=DIR`
-// keeps them.
+// forge on the left, the iron gate, the pit behind it with the treasury, the forge at work and the camp on the right.
+// `KELVANE_PICTURES=DIR` keeps them.
 #include "game/economy/payment/buildings.h"
 #include "pictures/photographer.h"
 #include "shipped/shipped_game.h"
@@ -16,7 +16,7 @@ protected:
     std::filesystem::path folder = Photographer::Folder(temporary.path);
 };
 
-TEST_F(QuarryPictures, TheBridgeTheShoreTheForgeTheCampAndTheGate) {
+TEST_F(QuarryPictures, TheBridgeTheShoreTheGateThePitTheForgeAndTheCamp) {
     StartGame();
     Photographer photographer;
     GatherUntil(12, 8);
@@ -35,9 +35,22 @@ TEST_F(QuarryPictures, TheBridgeTheShoreTheForgeTheCampAndTheGate) {
     ASSERT_TRUE(WalkThrough({Vec3(-3, 0, 60), Vec3(-3, 0, 62.5)}));
     RunFor(0.5);
     photographer.Shoot(folder / "quarry-05-gate.png");
-    ASSERT_TRUE(WalkThrough({Vec3(-2, 0, 54), Vec3(3, 0, 55)}));
+    TrainMelee();
+    MineIron(2);
+    ASSERT_FALSE(HasFailure());
+    RunFor(0.5);
+    photographer.Shoot(folder / "quarry-06-pit.png");
+    ASSERT_TRUE(player.WalkTo(Hero(), Find("Quarry/Treasury/PayIn").transform.Position(), 0.4f, 12));
+    RunFor(1);
+    photographer.Shoot(folder / "quarry-07-treasury.png");
+    BuildForge();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(player.WalkTo(Hero(), Find("Quarry/Forge/Fire").transform.Position(), 0.4f, 12));
+    RunFor(2.5);
+    photographer.Shoot(folder / "quarry-08-forging.png");
+    ASSERT_TRUE(WalkThrough({Vec3(-3, 0, 54), Vec3(3, 0, 55)}));
     RunFor(2);
-    photographer.Shoot(folder / "quarry-06-camp.png");
+    photographer.Shoot(folder / "quarry-09-camp.png");
 }
 
 }  // namespace
