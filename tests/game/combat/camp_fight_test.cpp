@@ -9,6 +9,9 @@
 #include "game/combat/health/health.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player_data.h"
+#include "game/player/swing/swing.h"
+#include "game/player/swing/swing_grab.h"
+#include "game/player/throwables/grabbable.h"
 #include "shipped/shipped_game.h"
 #include "support/test_player.h"
 
@@ -83,6 +86,33 @@ TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown)
     ASSERT_TRUE(WalkThrough({CampTrack(), camp + Vec3(-4, 0, -3)}, 1.0f));
     RunFor(5);
     EXPECT_TRUE(Enemies().empty()) << "a destroyed camp sends out nobody";
+}
+
+TEST_F(CampFight, ABarrelTakenFromThePileGoesOffAtItsFirstBlowAtTheBand) {
+    StartGame();
+    CrossBridge();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(WalkThrough({CampTrack(), Find("Quarry/Barrels").transform.Position()}, 1.5f)) << "at the barrels";
+    RunFor(HeroComponent<SwingComponent>().startSwingingCooldownDuration);
+    player.Press(TestPlayer::ScreenCentre());
+    const auto holding = [this] { return HeroComponent<SwingGrabComponent>().currentGrabbedComponent.Get(); };
+    ASSERT_TRUE(RunUntil([&] { return holding() != nullptr; }, 4)) << "the rope took a barrel";
+    ASSERT_NE(holding()->owner->GetComponent<ExplosionComponent>(), nullptr);
+
+    // Carried toward the camp, which sends out its band, and swung into the first that comes near: the barrel goes
+    // off at the first blow.
+    int explosions = 0;
+    Bus().OnExplode.Add([&](ExplosionComponent&) { ++explosions; });
+    const Vec3 camp = Find("Quarry/Camp").transform.Position();
+    player.WalkHolding(Hero(), camp + Vec3(-3, 0, -6.5), 1.0f, 6);
+    ASSERT_TRUE(RunUntil([&] { return !Enemies().empty(); }, 10)) << "the band came";
+    for (int tries = 0; tries < 10 && explosions == 0 && !Enemies().empty(); ++tries) {
+        player.WalkHolding(Hero(), Enemies().front()->owner->transform->Position(), 1.5f, 1);
+        RunFor(0.5);
+    }
+    player.Release();
+    EXPECT_TRUE(RunUntil([&] { return explosions > 0; }, 4)) << "it went off";
+    EXPECT_FALSE(holding()) << "used up";
 }
 
 TEST_F(CampFight, FallingShowsThePanelThenReloadsAndCountsOneDeath) {
