@@ -1,6 +1,7 @@
 // The first camp, in the Quarry, played through the pointer: the hero pays the bridge and walks up, the camp sends out
 // its enemies, they come round what stands in their way and hurt the hero; the hero knocks the camp down, and it is
-// still down after the process starts anew. A fall shows the panel, reloads and is counted.
+// still down after the process starts anew. A barrel from the pile by the track, swung into the band, blows up among
+// them. A fall shows the panel, reloads and is counted.
 #include "engine/core/clock.h"
 #include "framework/ecs/entity.h"
 #include "game/combat/effects/explosion.h"
@@ -88,7 +89,7 @@ TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown)
     EXPECT_TRUE(Enemies().empty()) << "a destroyed camp sends out nobody";
 }
 
-TEST_F(CampFight, ABarrelTakenFromThePileGoesOffAtItsFirstBlowAtTheBand) {
+TEST_F(CampFight, ABarrelTakenFromThePileGoesOffAtItsFirstBlowAndHurtsTheBand) {
     StartGame();
     CrossBridge();
     ASSERT_FALSE(HasFailure());
@@ -101,8 +102,10 @@ TEST_F(CampFight, ABarrelTakenFromThePileGoesOffAtItsFirstBlowAtTheBand) {
 
     // Carried toward the camp, which sends out its band, and swung into the first that comes near: the barrel goes
     // off at the first blow.
-    int explosions = 0;
+    int explosions = 0, enemiesHurt = 0;
     Bus().OnExplode.Add([&](ExplosionComponent&) { ++explosions; });
+    Bus().OnPassImmunityThenApplyDamage.Add(
+        [&](HealthComponent& health, int) { enemiesHurt += health.owner->HasComponent<EnemyComponent>(); });
     const Vec3 camp = Find("Quarry/Camp").transform.Position();
     player.WalkHolding(Hero(), camp + Vec3(-3, 0, -6.5), 1.0f, 6);
     ASSERT_TRUE(RunUntil([&] { return !Enemies().empty(); }, 10)) << "the band came";
@@ -111,8 +114,9 @@ TEST_F(CampFight, ABarrelTakenFromThePileGoesOffAtItsFirstBlowAtTheBand) {
         RunFor(0.5);
     }
     player.Release();
-    EXPECT_TRUE(RunUntil([&] { return explosions > 0; }, 4)) << "it went off";
+    ASSERT_TRUE(RunUntil([&] { return explosions > 0; }, 4)) << "it went off";
     EXPECT_FALSE(holding()) << "used up";
+    EXPECT_GT(enemiesHurt, 0) << "and its blast reached back over the rope to the band";
 }
 
 TEST_F(CampFight, FallingShowsThePanelThenReloadsAndCountsOneDeath) {
