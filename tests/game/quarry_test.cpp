@@ -73,6 +73,9 @@ TEST_F(Quarry, TheHeroPaysTheBridgeMinesStoneAndIronBehindTheGateForgesAmmunitio
     CrossBridge();
     GoThroughIronGate(true);
     EXPECT_GT(Hero().Position().z, 65) << "the training still opens the gate";
+    for (const LogMessage& message : log) {
+        EXPECT_EQ(message.type, LogType::Log) << message.text;
+    }
 }
 
 }  // namespace
