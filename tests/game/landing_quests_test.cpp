@@ -1,5 +1,6 @@
-// The Landing's quests played through the pointer alone: fell and break what the quest asks for, build the hut and
-// the sawmill, saw planks, put up the rope's training post and buy the rope's first level by tapping its button;
+// The chain of quests played through the pointer alone: on the Landing fell and break what the quest asks for, build
+// the hut and the sawmill, saw planks, put up the rope's training post and buy the rope's first level by tapping its
+// button; then pay the bridge, train at the Quarry's sparring post, mine iron behind its gate and forge ammunition;
 // then find every step of it again after the process starts anew.
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -32,16 +33,6 @@ protected:
     }
     std::string Card() const { return Find<Label>("QuestCard/Panel/Card/Title").text; }
     int RopeLevel() const { return HeroComponent<UpgradeHolderComponent>().upgrades.at(0)->level; }
-    bool IsBuilt(std::string_view site) const { return ComponentAt<BuildingBuilderComponent>(site).isBuilt; }
-
-    /// Brings down what there is to bring down until the hero holds enough wood and stone.
-    void GatherUntil(int wood, int stone) {
-        for (int round = 0; round < 40 && (Held("wood") < wood || Held("stone") < stone); ++round) {
-            FellNearest(Held("stone") < stone ? "rock" : "tree");
-            if (testing::Test::HasFailure()) return;
-            CollectPickups();
-        }
-    }
 
     /// Walks to a ring in front of a building, round its west side from wherever the hero is, since the pointer
     /// walks in straight lines and a finished building stands in the way.
@@ -80,6 +71,19 @@ protected:
                 << "planks sawn";
         } else if (quest == "train_rope") {
             TrainRope();
+        } else if (quest == "build_bridge") {
+            CrossBridge();
+        } else if (quest == "break_quarry_rocks") {
+            FellNearest("rock");
+            CollectPickups();
+        } else if (quest == "train_melee") {
+            TrainMelee();
+        } else if (quest == "mine_iron") {
+            MineIron(Held("iron") + 1);
+        } else if (quest == "build_forge") {
+            BuildForge();
+        } else if (quest == "forge_ammunition") {
+            ForgeAmmunition(Held("ammunition") + 3);
         }
     }
 
@@ -119,12 +123,12 @@ TEST_F(LandingQuests, TheHeroFollowsTheChainMakesPlanksBuysTheRopesLevelLevelsUp
         if (inPlay.currentCount < inPlay.quest->targetCount) Play(quest);
         if (HasFailure()) break;
         RunFor(0.5);
-        if (quest == "train_rope" && inPlay.isRewardApplied) break;
     }
     ASSERT_FALSE(HasFailure()) << testing::PrintToString(followed);
     ASSERT_TRUE(RunUntil([this] { return Quests().questRuntimes.back()->isRewardApplied; }, 4));
     EXPECT_THAT(followed, testing::ElementsAre("chop_trees", "gather_wood", "build_hut", "break_rocks", "build_sawmill",
-                                               "make_planks", "train_rope"));
+                                               "make_planks", "train_rope", "build_bridge", "break_quarry_rocks",
+                                               "train_melee", "mine_iron", "build_forge", "forge_ammunition"));
     std::cout << fmt::format("The chain took {:.0f} s of play.\n", Clock());
 
     const auto& experience = HeroComponent<PlayerEXPHolderComponent>();
@@ -135,13 +139,18 @@ TEST_F(LandingQuests, TheHeroFollowsTheChainMakesPlanksBuysTheRopesLevelLevelsUp
     const int exp = experience.currentEXP;
     const int coins = Held("coin");
     const int planks = Held("plank");
-    EXPECT_EQ(coins, 5 + 5 + 10 + 5 + 10 + 10 + 15) << "every reward once";
+    EXPECT_EQ(coins, 5 + 5 + 10 + 5 + 10 + 10 + 15 + 10 + 8 + 15 + 10 + 10 + 12) << "every reward once";
     RunFor(3);  // the endless quests begin
 
     Restart();
     EXPECT_TRUE(IsBuilt("Landing/Hut"));
     EXPECT_TRUE(IsBuilt("Landing/Sawmill"));
     EXPECT_TRUE(IsBuilt("Landing/RopePost"));
+    EXPECT_TRUE(IsBuilt("Landing/Bridge"));
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("quarry") != nullptr; }, 1));
+    Step(2);
+    EXPECT_TRUE(IsBuilt("Quarry/MeleePost"));
+    EXPECT_TRUE(IsBuilt("Quarry/Forge"));
     EXPECT_EQ(RopeLevel(), 1);
     EXPECT_EQ(HeroComponent<SwingComponent>().currentAttackPower, HeroComponent<SwingComponent>().baseAttackPower + 4);
     EXPECT_EQ(HeroComponent<PlayerEXPHolderComponent>().currentLevel, level);

@@ -2,11 +2,16 @@
 
 #include "engine/core/clock.h"
 #include "engine/device/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/combat/health/health.h"
 #include "game/economy/harvest/pickups.h"
 #include "game/economy/harvest/resource_objects.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/inventory/resource_items.h"
+#include "game/economy/payment/buildings.h"
+#include "game/economy/payment/converters.h"
+#include "game/economy/progression/upgrade_stations.h"
 #include "game/game_types.h"
 #include "game/player/swing/swing.h"
 
@@ -67,11 +72,102 @@ void ShippedGame::FellNearest(const std::string& kind) {
     player.Release();
 }
 
-// Only pickups that the hero's reach can take: a sawmill's waiting planks are shown, not picked up.
+void ShippedGame::GatherUntil(int wood, int stone) {
+    for (int round = 0; round < 40 && (Held("wood") < wood || Held("stone") < stone); ++round) {
+        FellNearest(Held("stone") < stone ? "rock" : "tree");
+        if (testing::Test::HasFailure()) return;
+        CollectPickups();
+    }
+}
+
+bool ShippedGame::WalkThrough(std::initializer_list<Vec3> points, float near) {
+    return std::ranges::all_of(points, [&](const Vec3& point) { return player.WalkTo(Hero(), point, near, 12); });
+}
+
+void ShippedGame::CrossBridge() {
+    const auto& bridge = ComponentAt<BuildingBuilderComponent>("Landing/Bridge");
+    if (!bridge.isBuilt) {
+        GatherUntil(12, 8);
+        ASSERT_TRUE(player.WalkTo(Hero(), Vec3(-3, 0, 28), 0.8f, 15)) << "up the island";
+        ASSERT_TRUE(player.WalkTo(Hero(), Find("Landing/Bridge/PayIn").transform.Position(), 0.4f, 6));
+        ASSERT_TRUE(RunUntil([&] { return bridge.isBuilt; }, 15)) << "paid at the ring";
+    }
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("quarry") != nullptr; }, 2)) << "the Quarry is in";
+    Step(2);
+    ASSERT_TRUE(WalkThrough({Vec3(-3, 0, 34), Vec3(-3, 0, 49)})) << "over the bridge";
+}
+
+bool ShippedGame::IsBuilt(std::string_view site) const {
+    return ComponentAt<BuildingBuilderComponent>(site).isBuilt;
+}
+
+void ShippedGame::TrainMelee() {
+    if (!IsBuilt("Quarry/MeleePost")) {
+        GatherUntil(0, 4);
+        ASSERT_TRUE(player.WalkTo(Hero(), Find("Quarry/MeleePost/PayIn").transform.Position(), 0.4f, 12));
+        ASSERT_TRUE(RunUntil([this] { return IsBuilt("Quarry/MeleePost"); }, 15)) << "the sparring post stands";
+    }
+    // A ring passed on the way may take a stone or two; the hero goes back for more until it arrives with enough.
+    for (int tries = 0; tries < 3; ++tries) {
+        GatherUntil(0, 15);
+        ASSERT_TRUE(player.WalkTo(Hero(), Find("Quarry/MeleePost/Station").transform.Position(), 0.4f, 12));
+        if (Held("stone") >= 15) break;
+    }
+    // The panel rises into place before its button is tapped.
+    RunFor(1.5);
+    const auto& station = ComponentAt<UpgradeDotPoleShowerComponent>("Quarry/MeleePost");
+    ASSERT_NE(station.currentDotPole.Get(), nullptr) << "the panel is open";
+    const auto& button = *station.currentDotPole->upgradeButton->Object().GetBehaviour<RectTransform>();
+    player.Tap(Vec2(button.WorldPoint(button.LocalRect().Center())));
+    RunFor(0.2);
+}
+
+// The gate stands on the path at the ridge; the pit lies north of it.
+void ShippedGame::GoThroughIronGate(bool intoPit) {
+    const bool inPit = Hero().Position().z > Find("Quarry/IronGate").transform.Position().z;
+    if (inPit == intoPit) return;
+    const Vec3 south(-3, 0, 62.5), north(-3, 0, 67.5);
+    ASSERT_TRUE(intoPit ? WalkThrough({south, north}) : WalkThrough({north, south})) << "through the iron gate";
+}
+
+void ShippedGame::MineIron(int count) {
+    GoThroughIronGate(true);
+    for (int round = 0; round < 12 && Held("iron") < count && !testing::Test::HasFailure(); ++round) {
+        FellNearest("iron");
+        CollectPickups();
+    }
+}
+
+void ShippedGame::BuildForge() {
+    if (IsBuilt("Quarry/Forge")) return;
+    GatherUntil(5, 0);
+    GoThroughIronGate(false);
+    GatherUntil(5, 10);
+    ASSERT_TRUE(WalkThrough({Vec3(-3, 0, 53), Vec3(-4.5, 0, 51)}));
+    ASSERT_TRUE(player.WalkTo(Hero(), Find("Quarry/Forge/PayIn").transform.Position(), 0.4f, 12));
+    ASSERT_TRUE(RunUntil([this] { return IsBuilt("Quarry/Forge"); }, 15)) << "the forge stands";
+}
+
+void ShippedGame::ForgeAmmunition(int count) {
+    const auto& forge = ComponentAt<ResConverterComponent>("Quarry/Forge");
+    const int batches = (count - Held("ammunition") + forge.toCount - 1) / forge.toCount;
+    const int iron = batches * forge.fromCount;
+    if (Held("iron") < iron) MineIron(iron);
+    GoThroughIronGate(false);
+    ASSERT_TRUE(WalkThrough({Vec3(-3, 0, 53), Vec3(-4.5, 0, 51)}));
+    ASSERT_TRUE(player.WalkTo(Hero(), Find("Quarry/Forge/Fire").transform.Position(), 0.4f, 12));
+    ASSERT_TRUE(RunUntil([&] { return Held("ammunition") >= count; }, 10.0 + 3.0 * iron)) << "forged at the ring";
+}
+
+// Only pickups that the hero's reach can take: a sawmill's waiting planks are shown, not picked up. One left
+// behind on another map is not worth the walk, and a finger that walks straight would not find the bridge to it.
 void ShippedGame::CollectPickups() {
     for (int tries = 0; tries < 20; ++tries) {
-        const auto pickups = NearestWith<ResDropComponent>(
-            [](ResDropComponent& pickup) { return pickup.collider && pickup.canBeCollected && !pickup.isCollected; });
+        const Vec3 hero = Flat(Hero().Position());
+        const auto pickups = NearestWith<ResDropComponent>([&hero](ResDropComponent& pickup) {
+            return pickup.collider && pickup.canBeCollected && !pickup.isCollected &&
+                   glm::distance(hero, Flat(pickup.owner->transform->Position())) < PICKUP_REACH;
+        });
         if (pickups.empty()) return;
         const Vec3 at = pickups.front()->owner->transform->Position();
         player.WalkTo(Hero(), at, 0.8f, 4);

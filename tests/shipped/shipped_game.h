@@ -45,8 +45,30 @@ protected:
     Kelvane::HealthComponent* NearestStanding(const std::string& kind) const;
     /// Walks up to the nearest one of the kind and keeps the finger down, still, until the rope has brought it down.
     void FellNearest(const std::string& kind);
-    /// Walks over every pickup that lies about, nearest first.
+    bool IsBuilt(std::string_view site) const;
+    /// How far from the hero a pickup is still worth walking to, in world units.
+    static constexpr float PICKUP_REACH = 15;
+    /// Walks over every pickup that lies about nearby, nearest first.
     void CollectPickups();
+    /// Brings down what there is to bring down, nearest first, until the hero holds enough wood and stone.
+    void GatherUntil(int wood, int stone);
+    /// Walks through the points in turn, as a finger steers round what stands between them. False at the first point
+    /// not reached in time.
+    bool WalkThrough(std::initializer_list<Vec3> points, float near = 0.6f);
+    /// Gathers the bridge's price on the Landing, pays it at its ring, and walks over into the Quarry once it is in.
+    void CrossBridge();
+    /// In the Quarry: breaks stone for the sparring post, puts it up, and buys the close weapon's first level with a
+    /// tap on the panel's button, which opens the iron gate.
+    void TrainMelee();
+    /// Walks through the iron gate into the pit, or back out of it.
+    void GoThroughIronGate(bool intoPit);
+    /// Goes into the pit and mines iron until the hero holds that much.
+    void MineIron(int count);
+    /// Gathers the forge's price, comes back out of the pit if need be, and pays it at the forge's ring.
+    void BuildForge();
+    /// With the forge built: brings iron to its ring, mining more first if there is too little, until the hero holds
+    /// that many rounds.
+    void ForgeAmmunition(int count);
     void FellNearestTree() { FellNearest("tree"); }
     Kelvane::HealthComponent* NearestStandingTree() const { return NearestStanding("tree"); }
     void CollectWood() { CollectPickups(); }

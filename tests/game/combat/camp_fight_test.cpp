@@ -1,6 +1,7 @@
-// The camp on the shipped island, played through the pointer: the hero walks up, the camp sends out its enemies,
-// they come round what stands in their way and hurt the hero; the hero knocks the camp down, and it is still down
-// after the process starts anew. A fall shows the panel, reloads and is counted.
+// The first camp, in the Quarry, played through the pointer: the hero pays the bridge and walks up, the camp sends out
+// its enemies, they come round what stands in their way and hurt the hero; the hero knocks the camp down, and it is
+// still down after the process starts anew. A barrel from the pile by the track, swung into the band, blows up among
+// them. A fall shows the panel, reloads and is counted.
 #include "engine/core/clock.h"
 #include "framework/ecs/entity.h"
 #include "game/combat/effects/explosion.h"
@@ -9,6 +10,9 @@
 #include "game/combat/health/health.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player_data.h"
+#include "game/player/swing/swing.h"
+#include "game/player/swing/swing_grab.h"
+#include "game/player/throwables/grabbable.h"
 #include "shipped/shipped_game.h"
 #include "support/test_player.h"
 
@@ -25,7 +29,7 @@ protected:
     }
     template <class T>
     T& CampComponent() const {
-        return *Find<Zentho::EntityComponent>("Landing/Camp").owner->GetComponent<T>();
+        return *Find<Zentho::EntityComponent>("Quarry/Camp").owner->GetComponent<T>();
     }
 
     /// Every live enemy.
@@ -38,13 +42,16 @@ protected:
         return found;
     }
 
-    TestPlayer player{*this};
+    /// Where the track to the camp leaves the Quarry's path.
+    static Vec3 CampTrack() { return {-3, 0, 53.5}; }
 };
 
 TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown) {
     StartGame();
-    const Vec3 camp = Find("Landing/Camp").transform.Position();
-    ASSERT_TRUE(player.WalkTo(Hero(), camp + Vec3(0, 0, -8), 1.0f, 15)) << "up the island to the camp";
+    CrossBridge();
+    ASSERT_FALSE(HasFailure());
+    const Vec3 camp = Find("Quarry/Camp").transform.Position();
+    ASSERT_TRUE(WalkThrough({CampTrack(), camp + Vec3(-5, 0, -4)}, 1.0f)) << "along the track to the camp";
     EXPECT_TRUE(CampComponent<EnemySpawnerComponent>().isSpawning) << "the hero woke it";
 
     // The enemies find their way to the hero and strike.
@@ -70,15 +77,46 @@ TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown)
         Step();
     }
     EXPECT_FALSE(CampComponent<EnemySpawnerComponent>().isActive);
-    EXPECT_TRUE(Find("Landing/Camp/Wreck").IsActiveSelf());
+    EXPECT_TRUE(Find("Quarry/Camp/Wreck").IsActiveSelf());
 
     runtime->SetFocus(false);
     StartGame();
     EXPECT_TRUE(CampComponent<HealthComponent>().isDead) << "still a wreck after a restart";
-    EXPECT_TRUE(Find("Landing/Camp/Wreck").IsActiveSelf());
-    ASSERT_TRUE(player.WalkTo(Hero(), camp + Vec3(0, 0, -6), 1.0f, 15));
+    EXPECT_TRUE(Find("Quarry/Camp/Wreck").IsActiveSelf());
+    CrossBridge();
+    ASSERT_TRUE(WalkThrough({CampTrack(), camp + Vec3(-4, 0, -3)}, 1.0f));
     RunFor(5);
     EXPECT_TRUE(Enemies().empty()) << "a destroyed camp sends out nobody";
+}
+
+TEST_F(CampFight, ABarrelTakenFromThePileGoesOffAtItsFirstBlowAndHurtsTheBand) {
+    StartGame();
+    CrossBridge();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(WalkThrough({CampTrack(), Find("Quarry/Barrels").transform.Position()}, 1.5f)) << "at the barrels";
+    RunFor(HeroComponent<SwingComponent>().startSwingingCooldownDuration);
+    player.Press(TestPlayer::ScreenCentre());
+    const auto holding = [this] { return HeroComponent<SwingGrabComponent>().currentGrabbedComponent.Get(); };
+    ASSERT_TRUE(RunUntil([&] { return holding() != nullptr; }, 4)) << "the rope took a barrel";
+    ASSERT_NE(holding()->owner->GetComponent<ExplosionComponent>(), nullptr);
+
+    // Carried toward the camp, which sends out its band, and swung into the first that comes near: the barrel goes
+    // off at the first blow.
+    int explosions = 0, enemiesHurt = 0;
+    Bus().OnExplode.Add([&](ExplosionComponent&) { ++explosions; });
+    Bus().OnPassImmunityThenApplyDamage.Add(
+        [&](HealthComponent& health, int) { enemiesHurt += health.owner->HasComponent<EnemyComponent>(); });
+    const Vec3 camp = Find("Quarry/Camp").transform.Position();
+    player.WalkHolding(Hero(), camp + Vec3(-3, 0, -6.5), 1.0f, 6);
+    ASSERT_TRUE(RunUntil([&] { return !Enemies().empty(); }, 10)) << "the band came";
+    for (int tries = 0; tries < 10 && explosions == 0 && !Enemies().empty(); ++tries) {
+        player.WalkHolding(Hero(), Enemies().front()->owner->transform->Position(), 1.5f, 1);
+        RunFor(0.5);
+    }
+    player.Release();
+    ASSERT_TRUE(RunUntil([&] { return explosions > 0; }, 4)) << "it went off";
+    EXPECT_FALSE(holding()) << "used up";
+    EXPECT_GT(enemiesHurt, 0) << "and its blast reached back over the rope to the band";
 }
 
 TEST_F(CampFight, FallingShowsThePanelThenReloadsAndCountsOneDeath) {

@@ -1,0 +1,82 @@
+// The Quarry played through the pointer from a new game: pay the bridge on the Landing, walk over, break stone, put up
+// the sparring post and buy the close weapon's training, which opens the iron gate; mine iron behind it, build the
+// forge and forge ammunition, and buy coins at the treasury with wood; then find the bridge paid and the Quarry loaded
+// again after the process starts anew.
+#include "game/economy/harvest/pickups.h"
+#include "game/economy/inventory/resource_items.h"
+#include "game/economy/progression/upgrades.h"
+#include "shipped/shipped_game.h"
+
+namespace Testing {
+namespace {
+
+using namespace Kelvane;
+
+class Quarry : public ShippedGame {
+protected:
+    int MeleeLevel() const { return HeroComponent<UpgradeHolderComponent>().upgrades.at(1)->level; }
+    bool GateIsBarred() const { return Find("Quarry/IronGate/Bars").IsActiveSelf(); }
+};
+
+TEST_F(Quarry, TheHeroPaysTheBridgeMinesStoneAndIronBehindTheGateForgesAmmunitionAndFindsItAllAfterARestart) {
+    StartGame();
+    EXPECT_EQ(World::Get().FindScene("quarry"), nullptr) << "across an unpaid bridge";
+    CrossBridge();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_GT(Hero().Position().z, 46) << "on the Quarry's shore";
+
+    // The gate holds until the training is bought.
+    player.WalkTo(Hero(), Vec3(-3, 0, 67.5), 0.6f, 6);
+    EXPECT_LT(Hero().Position().z, 65) << "barred";
+    EXPECT_TRUE(GateIsBarred());
+    TrainMelee();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(MeleeLevel(), 1) << "bought by the tap";
+    MineIron(3);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_FALSE(GateIsBarred());
+    EXPECT_GE(Held("iron"), 3) << "iron from the pit";
+
+    BuildForge();
+    ASSERT_FALSE(HasFailure());
+    const int iron = Held("iron");
+    ForgeAmmunition(3);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_LT(Held("iron"), iron) << "the forge took iron";
+    const int ammunition = Held("ammunition");
+
+    // The treasury in the pit sells a strike at its chest for each log walked into its ring, and coins fall out.
+    GatherUntil(6, 0);
+    GoThroughIronGate(true);
+    const int coins = Held("coin"), wood = Held("wood");
+    ASSERT_TRUE(player.WalkTo(Hero(), Find("Quarry/Treasury/PayIn").transform.Position(), 0.4f, 12));
+    RunFor(2);
+    ASSERT_LT(Held("wood"), wood) << "logs paid in";
+    player.Press(TestPlayer::Thumb());
+    RunFor(4);
+    player.Release();
+    const auto fallen = NearestWith<ResDropComponent>([](ResDropComponent& drop) { return drop.item->id == "coin"; });
+    EXPECT_FALSE(fallen.empty()) << "coins fell out of the chest";
+    CollectPickups();
+    EXPECT_GT(Held("coin"), coins) << "and were picked up";
+
+    Restart();
+    EXPECT_TRUE(IsBuilt("Landing/Bridge"));
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("quarry") != nullptr; }, 1))
+        << "a paid bridge brings the Quarry in again";
+    Step(2);
+    EXPECT_FALSE(Find("Landing/Bridge/Bar").IsActiveSelf()) << "the way over stays open";
+    EXPECT_TRUE(IsBuilt("Quarry/MeleePost"));
+    EXPECT_TRUE(IsBuilt("Quarry/Forge"));
+    EXPECT_EQ(MeleeLevel(), 1);
+    EXPECT_GE(Held("ammunition"), ammunition);
+    CrossBridge();
+    GoThroughIronGate(true);
+    EXPECT_GT(Hero().Position().z, 65) << "the training still opens the gate";
+    for (const LogMessage& message : log) {
+        EXPECT_EQ(message.type, LogType::Log) << message.text;
+    }
+}
+
+}  // namespace
+}  // namespace Testing
