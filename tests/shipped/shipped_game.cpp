@@ -8,6 +8,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/inventory/resource_items.h"
 #include "game/game_types.h"
+#include "game/player/gadgets/valley_jumper.h"
 #include "game/player/swing/swing.h"
 
 namespace Testing {
@@ -65,6 +66,20 @@ void ShippedGame::FellNearest(const std::string& kind) {
     swung |= HeroComponent<SwingComponent>().currentSwingState == SwingComponent::SwingState::Swinging;
     EXPECT_TRUE(RunUntil([&] { return target->isDead; }, 12)) << "brought down while the finger is held";
     player.Release();
+}
+
+bool ShippedGame::SwingAcross(const ValleyJumper& jumper, const Vec3& farRim) {
+    bool jumped = false;
+    player.Press(TestPlayer::ScreenCentre());
+    for (int tries = 0; tries < 8 && glm::distance(Flat(Hero().Position()), Flat(farRim)) > 0.8f; ++tries) {
+        player.WalkHolding(Hero(), farRim, 0.8f, 1);
+        jumped |= jumper.isSwinging;
+        if (jumper.isSwinging) {
+            EXPECT_TRUE(RunUntil([&] { return !jumper.isSwinging; }, 3)) << "landed";
+        }
+    }
+    player.Release();
+    return jumped || jumper.isCoolingdown;
 }
 
 // Only pickups that the hero's reach can take: a sawmill's waiting planks are shown, not picked up.
