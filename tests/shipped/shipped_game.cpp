@@ -2,14 +2,18 @@
 
 #include "engine/core/clock.h"
 #include "engine/device/preferences.h"
+#include "engine/physics/rigidbody.h"
+#include "framework/ecs/entity.h"
 #include "game/combat/health/health.h"
 #include "game/economy/harvest/pickups.h"
 #include "game/economy/harvest/resource_objects.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/inventory/resource_items.h"
+#include "game/flow/game_manager.h"
 #include "game/game_types.h"
 #include "game/player/gadgets/valley_jumper.h"
 #include "game/player/swing/swing.h"
+#include "game/world/maps.h"
 
 namespace Testing {
 
@@ -66,6 +70,17 @@ void ShippedGame::FellNearest(const std::string& kind) {
     swung |= HeroComponent<SwingComponent>().currentSwingState == SwingComponent::SwingState::Swinging;
     EXPECT_TRUE(RunUntil([&] { return target->isDead; }, 12)) << "brought down while the finger is held";
     player.Release();
+}
+
+void ShippedGame::ArriveAtTheRidgesNearRim() {
+    Find<GameManager>("GameManager")
+        .masterSystem->gameEvent->OnLoadMapAdditive(&Content::Get().Load<Map>("maps/ridge"));
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("ridge") != nullptr; }, 2));
+    Step(3);
+    const Vec3 nearRim(43, 0, 62);
+    Find<Rigidbody>("Hero").MovePosition(nearRim);
+    Hero().SetPosition(nearRim);
+    Step(5);
 }
 
 bool ShippedGame::SwingAcross(const ValleyJumper& jumper, const Vec3& farRim) {

@@ -46,6 +46,9 @@ protected:
     Kelvane::HealthComponent* NearestStanding(const std::string& kind) const;
     /// Walks up to the nearest one of the kind and keeps the finger down, still, until the rope has brought it down.
     void FellNearest(const std::string& kind);
+    /// The Ridge comes in as the Quarry brings it in, and the hero stands on the near rim of its gap, at the
+    /// Quarry's east side.
+    void ArriveAtTheRidgesNearRim();
     /// Walks toward the far rim with the finger held until the armed jumper has swung the hero there; a walker that
     /// stops short of the rim is carried on the next try. True if the rope swung.
     bool SwingAcross(const Kelvane::ValleyJumper& jumper, const Vec3& farRim);

@@ -36,17 +36,6 @@ protected:
                                                     R"("res":[{"id":"plank","count":6},{"id":"stone","count":10}]}})";
     }
 
-    /// The Ridge comes in as the Quarry brings it in, and the hero stands on the near rim, at the Quarry's east side.
-    void ArriveAtTheNearRim() {
-        Bus().OnLoadMapAdditive(&Content::Get().Load<Map>("maps/ridge"));
-        ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("ridge") != nullptr; }, 2));
-        Step(3);
-        const Vec3 nearRim(43, 0, 62);
-        Find<Rigidbody>("Hero").MovePosition(nearRim);
-        Hero().SetPosition(nearRim);
-        Step(5);
-    }
-
     /// Over the gap to the Ridge, on the rope.
     void SwingAcross() {
         EXPECT_TRUE(ShippedGame::SwingAcross(Find<ValleyJumper>("Ridge/Gap/Jumper"), Vec3(64, 0, 62)))
@@ -69,7 +58,7 @@ protected:
 TEST_F(Ridge, TheHeroSwingsOverTheGapLosesTheStorehouseToThievesAndSailsToTheSnowyShore) {
     SaveWithGoods();
     StartGame();
-    ArriveAtTheNearRim();
+    ArriveAtTheRidgesNearRim();
     SwingAcross();
 
     // Up the path past the storehouse, near enough to wake the camp, and back to the pier while the thieves make for
@@ -93,7 +82,7 @@ TEST_F(Ridge, TheHeroSwingsOverTheGapLosesTheStorehouseToThievesAndSailsToTheSno
     // After a restart the storehouse is still a wreck and the boat still floats, on the far side of the gap, which
     // the rope crosses again.
     Restart();
-    ArriveAtTheNearRim();
+    ArriveAtTheRidgesNearRim();
     EXPECT_TRUE(Storehouse().isDead) << "still broken";
     EXPECT_TRUE(Find("Ridge/Storehouse/Wreck").IsActiveSelf());
     EXPECT_TRUE(Find("Ridge/Harbour/Board").IsActiveSelf()) << "the boat still floats";
