@@ -102,5 +102,19 @@ TEST_F(Ridge, TheHeroSwingsOverTheGapLosesTheStorehouseToThievesAndSailsToTheSno
     EXPECT_EQ(CurrentGroup(), "snowy_shore");
 }
 
+// A hero landed on the pier by the boat back has never passed the gap's near rim in this load: walking up to the far
+// rim arms the jumper from that side, and the rope swings the hero back toward the Quarry.
+TEST_F(Ridge, AHeroThatCameBackByBoatSwingsWestOverTheGap) {
+    StartGame();
+    ArriveAtTheRidgesNearRim();
+    const Vec3 pier = Find("Ridge/Harbour/Arrival").transform.Position();
+    Find<Rigidbody>("Hero").MovePosition(pier);
+    Hero().SetPosition(pier);
+    Step(5);
+    ASSERT_TRUE(WalkVia({{92, 0, 52}, {76, 0, 60}, {68, 0, 62}}));
+    EXPECT_TRUE(ShippedGame::SwingAcross(Find<ValleyJumper>("Ridge/Gap/Jumper"), Vec3(46, 0, 62)));
+    EXPECT_LT(Hero().Position().x, 52) << "on the near rim";
+}
+
 }  // namespace
 }  // namespace Testing
