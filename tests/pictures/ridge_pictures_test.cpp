@@ -1,5 +1,6 @@
 // Pictures of the Ridge as a player sees it: the rope gap from the Quarry's side, the swing, the storehouse with the
-// camp behind it, the thieves at the storehouse and the boat at the harbour. `KELVANE_PICTURES=DIR` keeps them.
+// camp behind it, the thieves at the storehouse, and the harbour before and after the boat is paid for.
+// `KELVANE_PICTURES=DIR` keeps them.
 #include "game/combat/health/health.h"
 #include "game/player/gadgets/valley_jumper.h"
 #include "pictures/photographer.h"
@@ -17,6 +18,7 @@ protected:
 };
 
 TEST_F(RidgePictures, TheGapTheStorehouseTheCampAndTheHarbour) {
+    SaveFromTheQuarry();
     StartGame();
     Photographer photographer;
     ArriveAtTheRidgesNearRim();
@@ -46,6 +48,10 @@ TEST_F(RidgePictures, TheGapTheStorehouseTheCampAndTheHarbour) {
     ASSERT_TRUE(player.WalkTo(Hero(), Vec3(92, 0, 54), 1, 8));
     ASSERT_TRUE(player.WalkTo(Hero(), Vec3(104, 0, 48), 1, 8));
     photographer.Shoot(folder / "ridge-6-harbour.png");
+    ASSERT_TRUE(player.WalkTo(Hero(), Find("Ridge/Harbour/PayIn").transform.Position(), 0.5f, 5));
+    ASSERT_TRUE(RunUntil([&] { return Held("plank") == 0 && Held("stone") == 0; }, 8));
+    RunFor(1.5);
+    photographer.Shoot(folder / "ridge-7-boat.png");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "shipped/shipped_game.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/clock.h"
 #include "engine/device/preferences.h"
 #include "engine/physics/rigidbody.h"
@@ -70,6 +73,12 @@ void ShippedGame::FellNearest(const std::string& kind) {
     swung |= HeroComponent<SwingComponent>().currentSwingState == SwingComponent::SwingState::Swinging;
     EXPECT_TRUE(RunUntil([&] { return target->isDead; }, 12)) << "brought down while the finger is held";
     player.Release();
+}
+
+void ShippedGame::SaveFromTheQuarry() {
+    std::filesystem::create_directories(SaveFolder());
+    std::ofstream(SaveFolder() / "GameSave") << R"({"gameSaveData":{"currentMapGroupID":"green_island",)"
+                                                R"("res":[{"id":"plank","count":6},{"id":"stone","count":10}]}})";
 }
 
 void ShippedGame::ArriveAtTheRidgesNearRim() {

@@ -46,6 +46,8 @@ protected:
     Kelvane::HealthComponent* NearestStanding(const std::string& kind) const;
     /// Walks up to the nearest one of the kind and keeps the finger down, still, until the rope has brought it down.
     void FellNearest(const std::string& kind);
+    /// The save of a player who has come through the Quarry carrying what the Ridge's boat costs.
+    void SaveFromTheQuarry();
     /// The Ridge comes in as the Quarry brings it in, and the hero stands on the near rim of its gap, at the
     /// Quarry's east side.
     void ArriveAtTheRidgesNearRim();

@@ -1,9 +1,6 @@
 // The Ridge in the shipped game, played through the pointer: the hero swings over the chasm on the rope, wakes the
 // camp whose thieves break into the storehouse, pays for the boat at the harbour and sails to the snowy shore, where
 // it stands again after a restart. A broken storehouse and a paid boat are as they were after a restart too.
-#include <filesystem>
-#include <fstream>
-
 #include "engine/device/preferences.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
@@ -29,13 +26,6 @@ class Ridge : public ShippedGame {
 protected:
     Zentho::GameEvent& Bus() const { return *Find<GameManager>("GameManager").masterSystem->gameEvent; }
 
-    /// A player who has come through the Quarry carrying what the boat costs.
-    void SaveWithGoods() {
-        std::filesystem::create_directories(SaveFolder());
-        std::ofstream(SaveFolder() / "GameSave") << R"({"gameSaveData":{"currentMapGroupID":"green_island",)"
-                                                    R"("res":[{"id":"plank","count":6},{"id":"stone","count":10}]}})";
-    }
-
     /// Over the gap to the Ridge, on the rope.
     void SwingAcross() {
         EXPECT_TRUE(ShippedGame::SwingAcross(Find<ValleyJumper>("Ridge/Gap/Jumper"), Vec3(64, 0, 62)))
@@ -56,7 +46,7 @@ protected:
 };
 
 TEST_F(Ridge, TheHeroSwingsOverTheGapLosesTheStorehouseToThievesAndSailsToTheSnowyShore) {
-    SaveWithGoods();
+    SaveFromTheQuarry();
     StartGame();
     ArriveAtTheRidgesNearRim();
     SwingAcross();
