@@ -11,6 +11,7 @@
 #include "game/combat/enemies/enemy_spawner.h"
 #include "game/combat/health/health.h"
 #include "game/economy/payment/buildings.h"
+#include "game/economy/progression/quests.h"
 #include "game/flow/game_manager.h"
 #include "game/player/gadgets/valley_jumper.h"
 #include "game/world/maps.h"
@@ -68,6 +69,10 @@ TEST_F(Ridge, TheHeroSwingsOverTheGapLosesTheStorehouseToThievesAndSailsToTheSno
     ASSERT_TRUE(RunUntil([&] { return Held("plank") == 0 && Held("stone") == 0; }, 8)) << "all paid in";
     EXPECT_TRUE(ComponentAt<BuildingBuilderComponent>("Ridge/Harbour").isBuilt);
     EXPECT_TRUE(Find("Ridge/Harbour/Board").IsActiveSelf());
+    const auto& quests = ComponentAt<QuestComponent>("Quests").questRuntimes;
+    const auto boatQuest = std::ranges::find(quests, "build_boat", [](const auto& held) { return held->quest->id; });
+    ASSERT_NE(boatQuest, quests.end());
+    EXPECT_EQ((*boatQuest)->currentCount, 1) << "counted though the chain is not there yet";
 
     // After a restart the storehouse is still a wreck and the boat still floats, on the far side of the gap, which
     // the rope crosses again.
