@@ -123,9 +123,13 @@ TEST_F(LandingQuests, TheHeroFollowsTheChainMakesPlanksBuysTheRopesLevelLevelsUp
         if (inPlay.currentCount < inPlay.quest->targetCount) Play(quest);
         if (HasFailure()) break;
         RunFor(0.5);
+        // The green island's chain goes on at the Ridge, which other tests play.
+        if (quest == "forge_ammunition" && inPlay.currentCount >= inPlay.quest->targetCount) break;
     }
     ASSERT_FALSE(HasFailure()) << testing::PrintToString(followed);
-    ASSERT_TRUE(RunUntil([this] { return Quests().questRuntimes.back()->isRewardApplied; }, 4));
+    const auto& lastInTheQuarry = **std::ranges::find_if(
+        Quests().questRuntimes, [](const auto& held) { return held->quest->id == "forge_ammunition"; });
+    ASSERT_TRUE(RunUntil([&] { return lastInTheQuarry.isRewardApplied; }, 4));
     EXPECT_THAT(followed, testing::ElementsAre("chop_trees", "gather_wood", "build_hut", "break_rocks", "build_sawmill",
                                                "make_planks", "train_rope", "build_bridge", "break_quarry_rocks",
                                                "train_melee", "mine_iron", "build_forge", "forge_ammunition"));
@@ -158,8 +162,7 @@ TEST_F(LandingQuests, TheHeroFollowsTheChainMakesPlanksBuysTheRopesLevelLevelsUp
     EXPECT_EQ(Held("coin"), coins);
     EXPECT_EQ(Held("plank"), planks);
     ASSERT_TRUE(RunUntil([this] { return !Card().empty(); }, 6));
-    EXPECT_EQ(Current(), "") << "the chain stays done";
-    EXPECT_EQ(Quests().currentQuestEndgameRuntime->quest->id, "more_trees");
+    EXPECT_EQ(Current(), "boat_planks") << "the Landing's part stays done, and the chain goes on beyond it";
 }
 
 TEST_F(LandingQuests, ClosingTheGameBetweenAClearAndItsRewardPaysTheRewardOnce) {

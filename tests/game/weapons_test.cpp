@@ -145,18 +145,7 @@ TEST_F(Weapons, TheHeroCrossesTheGapOnTheRope) {
     Find<Rigidbody>("Hero").MovePosition(Vec3(48, 0, 0));
     Hero().SetPosition(Vec3(48, 0, 0));
     Step(10);
-    bool jumped = false;
-    const Vec3 farRim(68, 0, 0);
-    player.Press(TestPlayer::ScreenCentre());
-    for (int tries = 0; tries < 8 && glm::distance(Flat(Hero().Position()), Flat(farRim)) > 0.8f; ++tries) {
-        player.WalkHolding(Hero(), farRim, 0.8f, 1);
-        jumped |= jumper.isSwinging;
-        if (jumper.isSwinging) {
-            EXPECT_TRUE(RunUntil([&] { return !jumper.isSwinging; }, 3)) << "landed";
-        }
-    }
-    player.Release();
-    EXPECT_TRUE(jumped || jumper.isCoolingdown) << "the rope carried the hero";
+    EXPECT_TRUE(SwingAcross(jumper, Vec3(68, 0, 0))) << "the rope carried the hero";
     EXPECT_GT(Hero().Position().x, 64) << "on the far rim";
     EXPECT_NEAR(Hero().Position().y, 0, 0.35f) << "standing on it";
 }

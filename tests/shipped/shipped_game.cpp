@@ -1,9 +1,14 @@
 #include "shipped/shipped_game.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/clock.h"
 #include "engine/device/preferences.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/ecs/entity.h"
 #include "game/combat/health/health.h"
 #include "game/economy/harvest/pickups.h"
 #include "game/economy/harvest/resource_objects.h"
@@ -12,8 +17,11 @@
 #include "game/economy/payment/buildings.h"
 #include "game/economy/payment/converters.h"
 #include "game/economy/progression/upgrade_stations.h"
+#include "game/flow/game_manager.h"
 #include "game/game_types.h"
+#include "game/player/gadgets/valley_jumper.h"
 #include "game/player/swing/swing.h"
+#include "game/world/maps.h"
 
 namespace Testing {
 
@@ -161,6 +169,38 @@ void ShippedGame::ForgeAmmunition(int count) {
 
 // Only pickups that the hero's reach can take: a sawmill's waiting planks are shown, not picked up. One left
 // behind on another map is not worth the walk, and a finger that walks straight would not find the bridge to it.
+void ShippedGame::SaveFromTheQuarry() {
+    std::filesystem::create_directories(SaveFolder());
+    std::ofstream(SaveFolder() / "GameSave") << R"({"gameSaveData":{"currentMapGroupID":"green_island",)"
+                                                R"("res":[{"id":"plank","count":6},{"id":"stone","count":10}]}})";
+}
+
+void ShippedGame::ArriveAtTheRidgesNearRim() {
+    Find<GameManager>("GameManager")
+        .masterSystem->gameEvent->OnLoadMapAdditive(&Content::Get().Load<Map>("maps/ridge"));
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("ridge") != nullptr; }, 2));
+    Step(3);
+    const Vec3 nearRim(43, 0, 62);
+    Find<Rigidbody>("Hero").MovePosition(nearRim);
+    Hero().SetPosition(nearRim);
+    Step(5);
+}
+
+bool ShippedGame::SwingAcross(const ValleyJumper& jumper, const Vec3& farRim) {
+    bool jumped = false;
+    player.Press(TestPlayer::ScreenCentre());
+    for (int tries = 0; tries < 8 && glm::distance(Flat(Hero().Position()), Flat(farRim)) > 0.8f; ++tries) {
+        player.WalkHolding(Hero(), farRim, 0.8f, 1);
+        jumped |= jumper.isSwinging;
+        if (jumper.isSwinging) {
+            EXPECT_TRUE(RunUntil([&] { return !jumper.isSwinging; }, 3)) << "landed";
+        }
+    }
+    player.Release();
+    return jumped || jumper.isCoolingdown;
+}
+
+// Only pickups that the hero's reach can take: a sawmill's waiting planks are shown, not picked up.
 void ShippedGame::CollectPickups() {
     for (int tries = 0; tries < 20; ++tries) {
         const Vec3 hero = Flat(Hero().Position());

@@ -10,6 +10,7 @@
 
 namespace Kelvane {
 class HealthComponent;
+class ValleyJumper;
 }  // namespace Kelvane
 
 namespace Testing {
@@ -48,6 +49,14 @@ protected:
     bool IsBuilt(std::string_view site) const;
     /// How far from the hero a pickup is still worth walking to, in world units.
     static constexpr float PICKUP_REACH = 15;
+    /// The save of a player who has come through the Quarry carrying what the Ridge's boat costs.
+    void SaveFromTheQuarry();
+    /// The Ridge comes in as the Quarry brings it in, and the hero stands on the near rim of its gap, at the
+    /// Quarry's east side.
+    void ArriveAtTheRidgesNearRim();
+    /// Walks toward the far rim with the finger held until the armed jumper has swung the hero there; a walker that
+    /// stops short of the rim is carried on the next try. True if the rope swung.
+    bool SwingAcross(const Kelvane::ValleyJumper& jumper, const Vec3& farRim);
     /// Walks over every pickup that lies about nearby, nearest first.
     void CollectPickups();
     /// Brings down what there is to bring down, nearest first, until the hero holds enough wood and stone.

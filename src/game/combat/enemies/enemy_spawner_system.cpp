@@ -262,9 +262,15 @@ void EnemySpawnerSystem::FinishSpawn(SpawnPos& point, Entity& enemy) {
             child->SetLocalScale(1);
         }
     }
+    // An enemy whose brain was sent for a resource object walks to it; every other one makes for the player.
     EnemyMoveComponent* move = enemy.GetComponent<EnemyMoveComponent>();
-    PlayerComponent* player = gameEvent->GetPlayer();
-    if (move && player) gameEvent->OnSetEnemyMoveTarget(*move, player->owner->transform);
+    if (!move) return;
+    const EnemyBrainComponent* brain = BrainOf(enemy);
+    if (brain && brain->currentTarget && !brain->currentTarget->isDead) {
+        gameEvent->OnSetEnemyMoveTarget(*move, brain->currentTarget->owner->transform);
+    } else if (PlayerComponent* player = gameEvent->GetPlayer()) {
+        gameEvent->OnSetEnemyMoveTarget(*move, player->owner->transform);
+    }
 }
 
 }  // namespace Kelvane

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "game/combat/enemies/enemy.h"
+#include "game/combat/enemies/enemy_move.h"
 #include "game/combat/health/health.h"
 #include "game/island_test.h"
 
@@ -21,8 +22,9 @@ protected:
         Write("data/enemies/ogre.yaml", "{type: Enemy, id: ogre, enemyTemplate: ogre}");
     }
 
-    /// A spawner at the origin with two points, started at once unless `more`, its further fields, says otherwise.
-    void Camp(std::string more, const std::string& components = "") {
+    /// A spawner at the origin with two points, started at once unless `more`, its further fields, says otherwise;
+    /// `others` are placed beside it.
+    void Camp(std::string more, const std::string& components = "", const std::string& others = "") {
         if (more.find("isAutoStart") == std::string::npos) more += "\n            isAutoStart: true";
         Landing(fmt::format(R"(
 - name: Camp
@@ -38,8 +40,8 @@ protected:
     - {{name: P2, position: [-3, 0, 0], behaviours: [SphereCollider: {{radius: 1, isTrigger: true}}, ColliderTriggerProxy]}}
     - {{name: Start, position: [10, 0, 0], behaviours: [SphereCollider: {{radius: 1, isTrigger: true}}, ColliderTriggerProxy]}}
     - {{name: Stop, position: [-10, 0, 10], behaviours: [SphereCollider: {{radius: 1, isTrigger: true}}, ColliderTriggerProxy]}}
-)",
-                            more, components));
+{})",
+                            more, components, others));
     }
 
     EnemySpawnerComponent& Spawner() const { return ComponentAt<EnemySpawnerComponent>("Camp"); }
@@ -160,6 +162,39 @@ TEST_F(Spawners, ACampIsHardToBreakWhileItSpawnsAndASpentCampIsBoostedNoMore) {
 
     Bus().OnApplyDamageUntilDie(camp);
     EXPECT_FALSE(Spawner().isActive);
+}
+
+// A kind of resource object named as the brains' target sends each enemy walking to the first one standing; once it
+// has fallen, the next enemy makes for the player.
+TEST_F(Spawners, EnemiesSentForAResourceObjectWalkToItAndTheRestMakeForThePlayer) {
+    Write("data/res_objs/store.yaml", "{type: ResObjID, id: store}");
+    Write("templates/thief.yaml", R"(behaviours:
+  - EntityComponent: [EnemyComponent, EnemyBrainComponent_Thief, EnemyMoveComponent, HealthComponent: {baseMaxHealth: 5}])");
+    Write("data/enemies/thief.yaml", "{type: Enemy, id: thief, enemyTemplate: thief}");
+    Camp(
+        "spawnProperties: [{enemyType: enemies/thief}]\n            brainTarget: res_objs/store\n"
+        "            maxEnemyToSpawn: 2\n            spawnCooldownDuration: 1",
+        "", R"(
+- name: Store
+  position: [0, 0, 8]
+  behaviours:
+    - AutoInitializeEntityComponent
+    - EntityComponent: [HealthComponent: {baseMaxHealth: 10, removeEntityWhenDied: false}, ResObjComponent: {id: res_objs/store}]
+)");
+    StartGame();
+    Watch();
+    const auto walkingTo = [](EnemyComponent* enemy) {
+        const Transform* target = enemy->owner->GetComponent<EnemyMoveComponent>()->target.Get();
+        return target ? target->Object().name : std::string("nothing");
+    };
+    ASSERT_TRUE(RunUntil([&] { return !spawned.empty(); }, 3));
+    RunFor(1);
+    EXPECT_EQ(walkingTo(spawned[0]), "Store");
+
+    Bus().OnApplyDamageUntilDie(ComponentAt<HealthComponent>("Store"));
+    ASSERT_TRUE(RunUntil([&] { return spawned.size() == 2; }, 3));
+    RunFor(1);
+    EXPECT_EQ(walkingTo(spawned[1]), "Player");
 }
 
 TEST_F(Spawners, ASpawnerWithoutKindsOrWithAKindThatIsNoEnemyIsAContentError) {

@@ -1,0 +1,115 @@
+// The Ridge in the shipped game, played through the pointer: the hero swings over the chasm on the rope, wakes the
+// camp whose thieves break into the storehouse, pays for the boat at the harbour and sails to the snowy shore, where
+// it stands again after a restart. A broken storehouse and a paid boat are as they were after a restart too.
+#include "engine/device/preferences.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/transform.h"
+#include "framework/ecs/entity.h"
+#include "framework/save/game_data.h"
+#include "game/combat/enemies/enemy.h"
+#include "game/combat/enemies/enemy_brain.h"
+#include "game/combat/enemies/enemy_spawner.h"
+#include "game/combat/health/health.h"
+#include "game/economy/payment/buildings.h"
+#include "game/economy/progression/quests.h"
+#include "game/flow/game_manager.h"
+#include "game/player/gadgets/valley_jumper.h"
+#include "game/world/maps.h"
+#include "shipped/shipped_game.h"
+#include "support/test_player.h"
+
+namespace Testing {
+namespace {
+
+using namespace Kelvane;
+
+class Ridge : public ShippedGame {
+protected:
+    Zentho::GameEvent& Bus() const { return *Find<GameManager>("GameManager").masterSystem->gameEvent; }
+
+    /// Over the gap to the Ridge, on the rope.
+    void SwingAcross() {
+        EXPECT_TRUE(ShippedGame::SwingAcross(Find<ValleyJumper>("Ridge/Gap/Jumper"), Vec3(64, 0, 62)))
+            << "the rope carried the hero";
+        ASSERT_GT(Hero().Position().x, 58) << "on the far rim";
+        EXPECT_NEAR(Hero().Position().y, 0, 0.35f) << "standing on it";
+    }
+
+    bool WalkVia(const std::vector<Vec3>& points, double secondsEach = 8) {
+        for (const Vec3& point : points) {
+            if (!player.WalkTo(Hero(), point, 1.0f, secondsEach)) return false;
+        }
+        return true;
+    }
+
+    HealthComponent& Storehouse() const { return ComponentAt<HealthComponent>("Ridge/Storehouse"); }
+    std::string CurrentGroup() const { return Find<GameManager>("GameManager").gameData->saveData.currentMapGroupID; }
+};
+
+TEST_F(Ridge, TheHeroSwingsOverTheGapLosesTheStorehouseToThievesAndSailsToTheSnowyShore) {
+    SaveFromTheQuarry();
+    StartGame();
+    ArriveAtTheRidgesNearRim();
+    SwingAcross();
+
+    // Up the path past the storehouse, near enough to wake the camp, and back to the pier while the thieves make for
+    // the storehouse rather than for the hero.
+    int thieves = 0;
+    Bus().OnSpawnedEntity.Add(
+        [&](Zentho::Entity& entity) { thieves += entity.HasComponent<EnemyBrainComponent_Thief>(); });
+    ASSERT_TRUE(WalkVia({{76, 0, 62}, {88, 0, 64}, {90, 0, 70}})) << "up to the camp";
+    EXPECT_TRUE(ComponentAt<EnemySpawnerComponent>("Ridge/Camp").isSpawning) << "the hero woke it";
+    ASSERT_TRUE(WalkVia({{92, 0, 56}, {100, 0, 49}})) << "down to the pier";
+    ASSERT_TRUE(RunUntil([&] { return Storehouse().isDead; }, 60)) << "the thieves broke into the storehouse";
+    EXPECT_GT(thieves, 0);
+    EXPECT_TRUE(Find("Ridge/Storehouse/Wreck").IsActiveSelf());
+
+    // The goods walked into the ring on the pier finish the boat, and the gangway opens.
+    ASSERT_TRUE(player.WalkTo(Hero(), Find("Ridge/Harbour/PayIn").transform.Position(), 0.5f, 5));
+    ASSERT_TRUE(RunUntil([&] { return Held("plank") == 0 && Held("stone") == 0; }, 8)) << "all paid in";
+    EXPECT_TRUE(ComponentAt<BuildingBuilderComponent>("Ridge/Harbour").isBuilt);
+    EXPECT_TRUE(Find("Ridge/Harbour/Board").IsActiveSelf());
+    const auto& quests = ComponentAt<QuestComponent>("Quests").questRuntimes;
+    const auto boatQuest = std::ranges::find(quests, "build_boat", [](const auto& held) { return held->quest->id; });
+    ASSERT_NE(boatQuest, quests.end());
+    EXPECT_EQ((*boatQuest)->currentCount, 1) << "counted though the chain is not there yet";
+
+    // After a restart the storehouse is still a wreck and the boat still floats, on the far side of the gap, which
+    // the rope crosses again.
+    Restart();
+    ArriveAtTheRidgesNearRim();
+    EXPECT_TRUE(Storehouse().isDead) << "still broken";
+    EXPECT_TRUE(Find("Ridge/Storehouse/Wreck").IsActiveSelf());
+    EXPECT_TRUE(Find("Ridge/Harbour/Board").IsActiveSelf()) << "the boat still floats";
+    SwingAcross();
+
+    // Aboard, the game sails to the snowy shore, and is there again after the next restart.
+    ASSERT_TRUE(WalkVia({{76, 0, 58}, {92, 0, 52}, {101, 0, 48}}));
+    ASSERT_TRUE(player.WalkInto(Hero(), Find("Ridge/Harbour/Board").transform.Position(), 6)) << "boarded";
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("shore") != nullptr; }, 5)) << "sailed";
+    EXPECT_EQ(CurrentGroup(), "snowy_shore");
+    runtime->SetFocus(false);
+    Preferences::Get().WaitUntilWritten();
+    Boot();
+    World::Get().LoadScene("base");
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("shore") != nullptr; }, 5)) << "started on the shore";
+    EXPECT_FALSE(World::Get().FindScene("landing"));
+    EXPECT_EQ(CurrentGroup(), "snowy_shore");
+}
+
+// A hero landed on the pier by the boat back has never passed the gap's near rim in this load: walking up to the far
+// rim arms the jumper from that side, and the rope swings the hero back toward the Quarry.
+TEST_F(Ridge, AHeroThatCameBackByBoatSwingsWestOverTheGap) {
+    StartGame();
+    ArriveAtTheRidgesNearRim();
+    const Vec3 pier = Find("Ridge/Harbour/Arrival").transform.Position();
+    Find<Rigidbody>("Hero").MovePosition(pier);
+    Hero().SetPosition(pier);
+    Step(5);
+    ASSERT_TRUE(WalkVia({{92, 0, 52}, {76, 0, 60}, {68, 0, 62}}));
+    EXPECT_TRUE(ShippedGame::SwingAcross(Find<ValleyJumper>("Ridge/Gap/Jumper"), Vec3(46, 0, 62)));
+    EXPECT_LT(Hero().Position().x, 52) << "on the near rim";
+}
+
+}  // namespace
+}  // namespace Testing
