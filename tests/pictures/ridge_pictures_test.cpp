@@ -27,26 +27,26 @@ TEST_F(RidgePictures, TheGapTheStorehouseTheCampAndTheHarbour) {
 
     const ValleyJumper& jumper = Find<ValleyJumper>("Ridge/Gap/Jumper");
     player.Press(TestPlayer::ScreenCentre());
-    ASSERT_TRUE(player.WalkHolding(Hero(), Vec3(48, 0, 62), 0.6f, 3));
-    player.WalkHolding(Hero(), Vec3(64, 0, 62), 0.8f, 0.4);
+    ASSERT_TRUE(player.WalkHolding(Hero(), Vec3(23, 0, 62), 0.6f, 3));
+    player.WalkHolding(Hero(), Vec3(39, 0, 62), 0.8f, 0.4);
     if (jumper.isSwinging) RunFor(0.5);
     photographer.Shoot(folder / "ridge-2-swing.png");
     ASSERT_TRUE(RunUntil([&] { return !jumper.isSwinging; }, 3));
     player.Release();
-    ASSERT_TRUE(SwingAcross(jumper, Vec3(64, 0, 62)));
+    ASSERT_TRUE(SwingAcross(jumper, Vec3(39, 0, 62)));
 
-    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(78, 0, 61), 1, 8));
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(53, 0, 61), 1, 8));
     photographer.Shoot(folder / "ridge-3-storehouse.png");
-    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(88, 0, 64), 1, 8));
-    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(90, 0, 70), 1, 8));
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(63, 0, 64), 1, 8));
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(65, 0, 70), 1, 8));
     RunFor(6);
     photographer.Shoot(folder / "ridge-4-camp.png");
-    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(84, 0, 60), 1, 8));
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(59, 0, 60), 1, 8));
     HealthComponent& storehouse = ComponentAt<HealthComponent>("Ridge/Storehouse");
     EXPECT_TRUE(RunUntil([&] { return storehouse.currentHealth < storehouse.baseMaxHealth; }, 20)) << "thieves at it";
     photographer.Shoot(folder / "ridge-5-thieves.png");
-    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(92, 0, 54), 1, 8));
-    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(104, 0, 48), 1, 8));
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(67, 0, 54), 1, 8));
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(79, 0, 48), 1, 8));
     photographer.Shoot(folder / "ridge-6-harbour.png");
     ASSERT_TRUE(player.WalkTo(Hero(), Find("Ridge/Harbour/PayIn").transform.Position(), 0.5f, 5));
     ASSERT_TRUE(RunUntil([&] { return Held("plank") == 0 && Held("stone") == 0; }, 8));

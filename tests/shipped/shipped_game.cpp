@@ -180,7 +180,7 @@ void ShippedGame::ArriveAtTheRidgesNearRim() {
         .masterSystem->gameEvent->OnLoadMapAdditive(&Content::Get().Load<Map>("maps/ridge"));
     ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("ridge") != nullptr; }, 2));
     Step(3);
-    const Vec3 nearRim(43, 0, 62);
+    const Vec3 nearRim(18, 0, 62);
     Find<Rigidbody>("Hero").MovePosition(nearRim);
     Hero().SetPosition(nearRim);
     Step(5);

@@ -29,9 +29,9 @@ protected:
 
     /// Over the gap to the Ridge, on the rope.
     void SwingAcross() {
-        EXPECT_TRUE(ShippedGame::SwingAcross(Find<ValleyJumper>("Ridge/Gap/Jumper"), Vec3(64, 0, 62)))
+        EXPECT_TRUE(ShippedGame::SwingAcross(Find<ValleyJumper>("Ridge/Gap/Jumper"), Vec3(39, 0, 62)))
             << "the rope carried the hero";
-        ASSERT_GT(Hero().Position().x, 58) << "on the far rim";
+        ASSERT_GT(Hero().Position().x, 33) << "on the far rim";
         EXPECT_NEAR(Hero().Position().y, 0, 0.35f) << "standing on it";
     }
 
@@ -57,9 +57,9 @@ TEST_F(Ridge, TheHeroSwingsOverTheGapLosesTheStorehouseToThievesAndSailsToTheSno
     int thieves = 0;
     Bus().OnSpawnedEntity.Add(
         [&](Zentho::Entity& entity) { thieves += entity.HasComponent<EnemyBrainComponent_Thief>(); });
-    ASSERT_TRUE(WalkVia({{76, 0, 62}, {88, 0, 64}, {90, 0, 70}})) << "up to the camp";
+    ASSERT_TRUE(WalkVia({{51, 0, 62}, {63, 0, 64}, {65, 0, 70}})) << "up to the camp";
     EXPECT_TRUE(ComponentAt<EnemySpawnerComponent>("Ridge/Camp").isSpawning) << "the hero woke it";
-    ASSERT_TRUE(WalkVia({{92, 0, 56}, {100, 0, 49}})) << "down to the pier";
+    ASSERT_TRUE(WalkVia({{67, 0, 56}, {75, 0, 49}})) << "down to the pier";
     ASSERT_TRUE(RunUntil([&] { return Storehouse().isDead; }, 60)) << "the thieves broke into the storehouse";
     EXPECT_GT(thieves, 0);
     EXPECT_TRUE(Find("Ridge/Storehouse/Wreck").IsActiveSelf());
@@ -84,7 +84,7 @@ TEST_F(Ridge, TheHeroSwingsOverTheGapLosesTheStorehouseToThievesAndSailsToTheSno
     SwingAcross();
 
     // Aboard, the game sails to the snowy shore, and is there again after the next restart.
-    ASSERT_TRUE(WalkVia({{76, 0, 58}, {92, 0, 52}, {101, 0, 48}}));
+    ASSERT_TRUE(WalkVia({{51, 0, 58}, {67, 0, 52}, {76, 0, 48}}));
     ASSERT_TRUE(player.WalkInto(Hero(), Find("Ridge/Harbour/Board").transform.Position(), 6)) << "boarded";
     ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("shore") != nullptr; }, 5)) << "sailed";
     EXPECT_EQ(CurrentGroup(), "snowy_shore");
@@ -106,9 +106,32 @@ TEST_F(Ridge, AHeroThatCameBackByBoatSwingsWestOverTheGap) {
     Find<Rigidbody>("Hero").MovePosition(pier);
     Hero().SetPosition(pier);
     Step(5);
-    ASSERT_TRUE(WalkVia({{92, 0, 52}, {76, 0, 60}, {68, 0, 62}}));
-    EXPECT_TRUE(ShippedGame::SwingAcross(Find<ValleyJumper>("Ridge/Gap/Jumper"), Vec3(46, 0, 62)));
-    EXPECT_LT(Hero().Position().x, 52) << "on the near rim";
+    ASSERT_TRUE(WalkVia({{67, 0, 52}, {51, 0, 60}, {43, 0, 62}}));
+    EXPECT_TRUE(ShippedGame::SwingAcross(Find<ValleyJumper>("Ridge/Gap/Jumper"), Vec3(21, 0, 62)));
+    EXPECT_LT(Hero().Position().x, 27) << "on the near rim";
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+using QuarryToRidge = ShippedGame;
+
+// From a new game, through the pointer alone: over the bridge, across the Quarry to its east opening, which brings the
+// Ridge in, onto the rim and over the gap on the rope.
+TEST_F(QuarryToRidge, TheQuarrysEastOpeningLeadsOntoTheRimAndTheRopeSwingsTheHeroOverToTheRidge) {
+    StartGame();
+    CrossBridge();
+    if (HasFatalFailure()) return;
+    // Past the camp that guards the opening, along the foot of the ridge.
+    ASSERT_TRUE(WalkThrough({Vec3(1, 0, 58), Vec3(8, 0, 63), Vec3(13, 0, 62.5)})) << "across the Quarry";
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("ridge") != nullptr; }, 2)) << "the Ridge comes in";
+    Step(3);
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(18, 0, 62), 0.6f, 6)) << "onto the rim";
+    EXPECT_TRUE(SwingAcross(Find<Kelvane::ValleyJumper>("Ridge/Gap/Jumper"), Vec3(39, 0, 62)));
+    EXPECT_GT(Hero().Position().x, 33) << "on the far rim";
 }
 
 }  // namespace
