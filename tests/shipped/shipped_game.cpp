@@ -9,6 +9,7 @@
 #include "game/economy/inventory/resource_items.h"
 #include "game/game_types.h"
 #include "game/player/swing/swing.h"
+#include "support/paths.h"
 
 namespace Testing {
 
@@ -18,20 +19,26 @@ void ShippedGame::RegisterTypes(TypeRegistry& types) {
     RegisterGameTypes(types);
 }
 
-void ShippedGame::StartGame() {
+void ShippedGame::StartGame(std::string_view firstMap) {
     Boot();
     World::Get().LoadScene("base");
-    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
+    ASSERT_TRUE(RunUntil([firstMap] { return World::Get().FindScene(firstMap) != nullptr; }, 5)) << firstMap;
     // A finger waits for the loading screen, which takes no touch while it fades.
     ASSERT_TRUE(RunUntil([this] { return !Find("Loading").IsActiveSelf(); }, 2));
     Step(3);
     start = Time::Now();
 }
 
-void ShippedGame::Restart() {
+void ShippedGame::Restart(std::string_view firstMap) {
     runtime->SetFocus(false);
     Preferences::Get().WaitUntilWritten();
-    StartGame();
+    StartGame(firstMap);
+}
+
+void ShippedGame::UseSave(const std::filesystem::path& save) {
+    Shutdown();
+    std::filesystem::remove_all(SaveFolder());
+    WriteFile(SaveFolder() / "GameSave", ReadFile(save));
 }
 
 double ShippedGame::Clock() const {

@@ -2,7 +2,9 @@
 // should strike, hold the finger while the rope does its work, and pick up what falls.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <string_view>
 
 #include "engine/scene/world.h"
 #include "framework/ecs/entity.h"
@@ -19,10 +21,12 @@ protected:
     void RegisterTypes(TypeRegistry& types) override;
     void SetUp() override { usesShippedContent = true; }
 
-    /// Boots the base scene and runs until the Landing is in; the clock starts then.
-    void StartGame();
+    /// Boots the base scene and runs until the current group's first map is in; the clock starts then.
+    void StartGame(std::string_view firstMap = "landing");
     /// Saves on focus loss, as closing the window does, and starts the process again over the same save.
-    void Restart();
+    void Restart(std::string_view firstMap = "landing");
+    /// Makes the save that the next start reads, in place of whatever is stored.
+    void UseSave(const std::filesystem::path& save);
     /// Seconds since the last start.
     double Clock() const;
 
