@@ -111,8 +111,12 @@ TEST_F(LandingQuests, TheHeroFollowsTheChainMakesPlanksBuysTheRopesLevelLevelsUp
     ASSERT_TRUE(RunUntil([this] { return !Current().empty() && !Card().empty(); }, 6)) << "the first quest shows";
     EXPECT_EQ(Current(), "chop_trees");
 
+    // The chain goes on beyond the Landing; its part here ends with the rope's first level.
+    const auto landingEnd =
+        std::ranges::find(Quests().questRuntimes, "train_rope", [](const auto& held) { return held->quest->id; }) -
+        Quests().questRuntimes.begin();
     std::vector<std::string> followed;
-    while (!Current().empty() && Clock() < 900) {
+    while (!Current().empty() && Quests().currentQuestIndex <= landingEnd && Clock() < 900) {
         const std::string quest = Current();
         if (followed.empty() || followed.back() != quest) followed.push_back(quest);
         const auto& inPlay = *Quests().questRuntimes[static_cast<size_t>(Quests().currentQuestIndex)];
@@ -122,7 +126,7 @@ TEST_F(LandingQuests, TheHeroFollowsTheChainMakesPlanksBuysTheRopesLevelLevelsUp
         if (quest == "train_rope" && inPlay.isRewardApplied) break;
     }
     ASSERT_FALSE(HasFailure()) << testing::PrintToString(followed);
-    ASSERT_TRUE(RunUntil([this] { return Quests().questRuntimes.back()->isRewardApplied; }, 4));
+    ASSERT_TRUE(RunUntil([&] { return Quests().questRuntimes[static_cast<size_t>(landingEnd)]->isRewardApplied; }, 4));
     EXPECT_THAT(followed, testing::ElementsAre("chop_trees", "gather_wood", "build_hut", "break_rocks", "build_sawmill",
                                                "make_planks", "train_rope"));
     std::cout << fmt::format("The chain took {:.0f} s of play.\n", Clock());
@@ -149,8 +153,7 @@ TEST_F(LandingQuests, TheHeroFollowsTheChainMakesPlanksBuysTheRopesLevelLevelsUp
     EXPECT_EQ(Held("coin"), coins);
     EXPECT_EQ(Held("plank"), planks);
     ASSERT_TRUE(RunUntil([this] { return !Card().empty(); }, 6));
-    EXPECT_EQ(Current(), "") << "the chain stays done";
-    EXPECT_EQ(Quests().currentQuestEndgameRuntime->quest->id, "more_trees");
+    EXPECT_GT(Quests().currentQuestIndex, landingEnd) << "the Landing's part of the chain stays done";
 }
 
 TEST_F(LandingQuests, ClosingTheGameBetweenAClearAndItsRewardPaysTheRewardOnce) {
