@@ -34,15 +34,6 @@ protected:
     int RopeLevel() const { return HeroComponent<UpgradeHolderComponent>().upgrades.at(0)->level; }
     bool IsBuilt(std::string_view site) const { return ComponentAt<BuildingBuilderComponent>(site).isBuilt; }
 
-    /// Brings down what there is to bring down until the hero holds enough wood and stone.
-    void GatherUntil(int wood, int stone) {
-        for (int round = 0; round < 40 && (Held("wood") < wood || Held("stone") < stone); ++round) {
-            FellNearest(Held("stone") < stone ? "rock" : "tree");
-            if (testing::Test::HasFailure()) return;
-            CollectPickups();
-        }
-    }
-
     /// Walks to a ring in front of a building, round its west side from wherever the hero is, since the pointer
     /// walks in straight lines and a finished building stands in the way.
     bool Approach(std::string_view ring) {

@@ -24,39 +24,6 @@ protected:
         throw std::runtime_error("no quest " + id);
     }
     bool IsBuilt(std::string_view site) const { return ComponentAt<BuildingBuilderComponent>(site).isBuilt; }
-    bool IsHeroAlive() const { return !HeroComponent<HealthComponent>().isDead; }
-
-    /// Brings down the nearest firs and boulders until the hero holds enough wood and stone.
-    void GatherUntil(int wood, int stone) {
-        for (int round = 0; round < 30 && (Held("wood") < wood || Held("stone") < stone); ++round) {
-            FellNearest(Held("stone") < stone ? "rock" : "tree");
-            if (HasFailure()) return;
-            CollectPickups();
-        }
-    }
-
-    /// Stands before the camp's tent with the finger down, the rope beating whatever comes, until the tent is down.
-    /// A fall sends the hero back to the jetty, and it walks up again.
-    void KnockDown(const std::string& camp) {
-        const auto tent = [&]() -> HealthComponent& { return ComponentAt<HealthComponent>(camp); };
-        for (int round = 0; round < 90 && !tent().isDead; ++round) {
-            const Vec3 at = Find(camp).transform.Position();
-            if (glm::distance(Flat(Hero().Position()), Flat(at)) > 3.4f) {
-                player.WalkTo(Hero(), at + Vec3(2.6f, 0, -1.2f), 0.5f, 8);
-                continue;
-            }
-            player.Press(TestPlayer::Thumb());
-            player.Hold(1);
-            player.Release();
-            if (!IsHeroAlive()) {
-                ++falls;
-                ASSERT_TRUE(RunUntil([this] { return World::Get().FindScene("shore") && IsHeroAlive(); }, 10));
-                Step(3);
-            }
-        }
-    }
-
-    int falls = 0;
 };
 
 TEST_F(SnowyShore, TheHeroHarvestsClearsACampLightsTheBeaconAndSailsHomeToWinterOnTheLanding) {
@@ -78,7 +45,7 @@ TEST_F(SnowyShore, TheHeroHarvestsClearsACampLightsTheBeaconAndSailsHomeToWinter
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(RunUntil([this] { return Quest("shore_stone").isRewardApplied; }, 6));
 
-    KnockDown("Shore/BruteCamp");
+    KnockDownCamp("Shore/BruteCamp", "shore");
     ASSERT_TRUE(ComponentAt<HealthComponent>("Shore/BruteCamp").isDead) << "after " << falls << " falls";
     EXPECT_TRUE(Find("Shore/BruteCamp/Wreck").IsActiveSelf());
     EXPECT_FALSE(ComponentAt<EnemySpawnerComponent>("Shore/BruteCamp").isActive);

@@ -87,4 +87,32 @@ void ShippedGame::CollectPickups() {
     }
 }
 
+void ShippedGame::GatherUntil(int wood, int stone) {
+    for (int round = 0; round < 40 && (Held("wood") < wood || Held("stone") < stone); ++round) {
+        FellNearest(Held("stone") < stone ? "rock" : "tree");
+        if (testing::Test::HasFailure()) return;
+        CollectPickups();
+    }
+}
+
+void ShippedGame::KnockDownCamp(std::string_view camp, std::string_view map) {
+    const auto tent = [&]() -> HealthComponent& { return ComponentAt<HealthComponent>(camp); };
+    const auto alive = [this] { return !HeroComponent<HealthComponent>().isDead; };
+    for (int round = 0; round < 90 && !tent().isDead; ++round) {
+        const Vec3 at = Find(camp).transform.Position();
+        if (glm::distance(Flat(Hero().Position()), Flat(at)) > 3.4f) {
+            player.WalkTo(Hero(), at + Vec3(2.6f, 0, -1.2f), 0.5f, 8);
+            continue;
+        }
+        player.Press(TestPlayer::Thumb());
+        player.Hold(1);
+        player.Release();
+        if (!alive()) {
+            ++falls;
+            ASSERT_TRUE(RunUntil([&] { return World::Get().FindScene(map) && alive(); }, 10)) << "back after a fall";
+            Step(3);
+        }
+    }
+}
+
 }  // namespace Testing

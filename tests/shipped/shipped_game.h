@@ -51,6 +51,11 @@ protected:
     void FellNearest(const std::string& kind);
     /// Walks over every pickup that lies about, nearest first.
     void CollectPickups();
+    /// Brings down the nearest trees and rocks, stone first, until the hero holds enough wood and stone.
+    void GatherUntil(int wood, int stone);
+    /// Stands before a camp's tent with the finger down, the rope beating whatever comes out, until the tent is down.
+    /// A fall reloads the map that the hero is on, and the hero walks up again. The falls are counted.
+    void KnockDownCamp(std::string_view camp, std::string_view map);
     void FellNearestTree() { FellNearest("tree"); }
     Kelvane::HealthComponent* NearestStandingTree() const { return NearestStanding("tree"); }
     void CollectWood() { CollectPickups(); }
@@ -60,6 +65,7 @@ protected:
     double firstWood = -1;
     /// The rope was out while the finger was held.
     bool swung = false;
+    int falls = 0;
 
 protected:
     double start = 0;
