@@ -65,7 +65,10 @@ TEST_F(CommandLine, AHeadlessRunInAnEmptyFolderLeavesACompactSaveWithEveryKeyInO
               R"({"id":"build_forge","currentCount":0,"isRewardApplied":false},)"
               R"({"id":"forge_ammunition","currentCount":0,"isRewardApplied":false},)"
               R"({"id":"boat_planks","currentCount":0,"isRewardApplied":false},)"
-              R"({"id":"build_boat","currentCount":0,"isRewardApplied":false}],)"
+              R"({"id":"build_boat","currentCount":0,"isRewardApplied":false},)"
+              R"({"id":"shore_firs","currentCount":0,"isRewardApplied":false},)"
+              R"({"id":"shore_stone","currentCount":0,"isRewardApplied":false},)"
+              R"({"id":"build_beacon","currentCount":0,"isRewardApplied":false}],)"
               R"("questsEndgame":{"id":"","currentCount":0,"isRewardApplied":false},)"
               R"("currentMapGroupID":"green_island","mapGroups":[{"id":"green_island",)"
               R"("resTransactors":[{"id":"landing_hut","resCountDatas":[{"id":"wood","paidCount":0}]},)"
@@ -75,7 +78,8 @@ TEST_F(CommandLine, AHeadlessRunInAnEmptyFolderLeavesACompactSaveWithEveryKeyInO
               R"("buildingBuilders":[{"id":"landing_hut","ratio":0.45},{"id":"landing_sawmill","ratio":0.9},)"
               R"({"id":"landing_rope_post","ratio":0.9},{"id":"quarry_bridge","ratio":0.9}],"healths":[],)"
               R"("resConverters":[{"id":"landing_sawmill","currentUnconvertedCount":0,"currentConvertedCount":0,)"
-              R"("decreaseCooldown":0.6,"convertCooldown":3.0}],"branchActivators":[],"resDrops":[],)"
+              R"("decreaseCooldown":0.6,"convertCooldown":3.0}],)"
+              R"("branchActivators":[{"id":"first_snow","activeBranchesIDs":[]}],"resDrops":[],)"
               R"("dungeonEntranceSpawners":[]}]}})");
 }
 

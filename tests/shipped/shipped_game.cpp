@@ -22,6 +22,7 @@
 #include "game/player/gadgets/valley_jumper.h"
 #include "game/player/swing/swing.h"
 #include "game/world/maps.h"
+#include "support/paths.h"
 
 namespace Testing {
 
@@ -31,20 +32,26 @@ void ShippedGame::RegisterTypes(TypeRegistry& types) {
     RegisterGameTypes(types);
 }
 
-void ShippedGame::StartGame() {
+void ShippedGame::StartGame(std::string_view firstMap) {
     Boot();
     World::Get().LoadScene("base");
-    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
+    ASSERT_TRUE(RunUntil([firstMap] { return World::Get().FindScene(firstMap) != nullptr; }, 5)) << firstMap;
     // A finger waits for the loading screen, which takes no touch while it fades.
     ASSERT_TRUE(RunUntil([this] { return !Find("Loading").IsActiveSelf(); }, 2));
     Step(3);
     start = Time::Now();
 }
 
-void ShippedGame::Restart() {
+void ShippedGame::Restart(std::string_view firstMap) {
     runtime->SetFocus(false);
     Preferences::Get().WaitUntilWritten();
-    StartGame();
+    StartGame(firstMap);
+}
+
+void ShippedGame::UseSave(const std::filesystem::path& save) {
+    Shutdown();
+    std::filesystem::remove_all(SaveFolder());
+    WriteFile(SaveFolder() / "GameSave", ReadFile(save));
 }
 
 double ShippedGame::Clock() const {
@@ -213,6 +220,26 @@ void ShippedGame::CollectPickups() {
         player.WalkTo(Hero(), at, 0.8f, 4);
         RunFor(0.4);
         if (firstWood < 0 && Held("wood") > 0) firstWood = Clock();
+    }
+}
+
+void ShippedGame::KnockDownCamp(std::string_view camp, std::string_view map) {
+    const auto tent = [&]() -> HealthComponent& { return ComponentAt<HealthComponent>(camp); };
+    const auto alive = [this] { return !HeroComponent<HealthComponent>().isDead; };
+    for (int round = 0; round < 90 && !tent().isDead; ++round) {
+        const Vec3 at = Find(camp).transform.Position();
+        if (glm::distance(Flat(Hero().Position()), Flat(at)) > 3.4f) {
+            player.WalkTo(Hero(), at + Vec3(2.6f, 0, -1.2f), 0.5f, 8);
+            continue;
+        }
+        player.Press(TestPlayer::Thumb());
+        player.Hold(1);
+        player.Release();
+        if (!alive()) {
+            ++falls;
+            ASSERT_TRUE(RunUntil([&] { return World::Get().FindScene(map) && alive(); }, 10)) << "back after a fall";
+            Step(3);
+        }
     }
 }
 

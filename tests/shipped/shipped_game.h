@@ -2,7 +2,9 @@
 // should strike, hold the finger while the rope does its work, and pick up what falls.
 #pragma once
 
+#include <filesystem>
 #include <functional>
+#include <string_view>
 
 #include "engine/scene/world.h"
 #include "framework/ecs/entity.h"
@@ -20,10 +22,12 @@ protected:
     void RegisterTypes(TypeRegistry& types) override;
     void SetUp() override { usesShippedContent = true; }
 
-    /// Boots the base scene and runs until the Landing is in; the clock starts then.
-    void StartGame();
+    /// Boots the base scene and runs until the current group's first map is in; the clock starts then.
+    void StartGame(std::string_view firstMap = "landing");
     /// Saves on focus loss, as closing the window does, and starts the process again over the same save.
-    void Restart();
+    void Restart(std::string_view firstMap = "landing");
+    /// Makes the save that the next start reads, in place of whatever is stored.
+    void UseSave(const std::filesystem::path& save);
     /// Seconds since the last start.
     double Clock() const;
 
@@ -78,6 +82,9 @@ protected:
     /// With the forge built: brings iron to its ring, mining more first if there is too little, until the hero holds
     /// that many rounds.
     void ForgeAmmunition(int count);
+    /// Stands before a camp's tent with the finger down, the rope beating whatever comes out, until the tent is down.
+    /// A fall reloads the map that the hero is on, and the hero walks up again. The falls are counted.
+    void KnockDownCamp(std::string_view camp, std::string_view map);
     void FellNearestTree() { FellNearest("tree"); }
     Kelvane::HealthComponent* NearestStandingTree() const { return NearestStanding("tree"); }
     void CollectWood() { CollectPickups(); }
@@ -87,6 +94,7 @@ protected:
     double firstWood = -1;
     /// The rope was out while the finger was held.
     bool swung = false;
+    int falls = 0;
 
 protected:
     double start = 0;

@@ -20,6 +20,10 @@ fs::path ShippedContent() {
     return SOURCE_DIR "/content";
 }
 
+fs::path TestSaves() {
+    return SOURCE_DIR "/tests/saves";
+}
+
 fs::path GameProgram() {
     return BINARY_DIR "/kelvane";
 }

@@ -8,6 +8,8 @@ namespace Testing {
 
 std::filesystem::path ShippedContent();
 std::filesystem::path GameProgram();
+/// The saves that tests start from: `tests/saves/`.
+std::filesystem::path TestSaves();
 
 std::string ReadFile(const std::filesystem::path& path);
 /// Makes the folders on the way.
