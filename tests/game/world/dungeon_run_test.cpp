@@ -1,198 +1,21 @@
 // Runs through both dungeons in the shipped game, by the pointer alone: four map pieces open the way in; the hero
 // threads the spiked plates, lifts the portcullises with the plates and the boulder, wakes and beats the boss, breaks
 // open its chest, and walks out to where it went in, and the island takes it back as a finished dungeon leaves it.
+#include "shipped/dungeon_run.h"
+
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
-#include "framework/save/game_data.h"
 #include "game/combat/enemies/enemy_brain.h"
 #include "game/combat/health/health.h"
 #include "game/economy/harvest/pickups.h"
-#include "game/economy/inventory/inventory.h"
 #include "game/economy/inventory/resource_items.h"
-#include "game/flow/invokers/map_invokers.h"
-#include "game/shipped_game_test.h"
-#include "game/world/camera/camera_rig.h"
 #include "game/world/dungeons/dungeon_entrance_spawner.h"
-#include "game/world/dungeons/dungeon_map_panel.h"
 #include "game/world/interface/scale_bounce_animation.h"
-#include "game/world/maps.h"
 
 namespace Testing {
 namespace {
 
 using namespace Kelvane;
-
-/// A player who has collected four pieces of a dungeon's map.
-constexpr const char* FOUR_MAPS = R"({"gameSaveData":{"res":[{"id":"dungeon_map","count":4}]}})";
-/// The same player after finishing the first dungeon once, so that the gates offer the second.
-constexpr const char* FOUR_MAPS_AFTER_THE_CRYPT =
-    R"({"gameSaveData":{"res":[{"id":"dungeon_map","count":4}],"currentMapGroupID":"green_island","mapGroups":[)"
-    R"({"id":"green_island","dungeonEntranceSpawners":[{"id":"landing_gates","currentDungeonID":"",)"
-    R"("currentPosIndex":0,"isDeleteUponLoad":false,"lastDungeonID":"crypt"}]}]}})";
-
-/// One dungeon, and the way through it: the ground points to walk over, in order, before the boss's hall.
-struct Dungeon {
-    std::string id;
-    std::string root;
-    std::string boss;
-    std::vector<Vec3> way;
-};
-
-const Dungeon CRYPT{"crypt",
-                    "Crypt",
-                    "Golem",
-                    {{5.6f, 0, 0.5f},
-                     {5.6f, 0, 5},
-                     {-5.6f, 0, 5},
-                     {-5.6f, 0, 9.2f},
-                     {0, 0, 13},
-                     {2, 0, 24},
-                     {5, 0, 24},
-                     {1.5f, 0, 24},
-                     {-3, 0, 26.5f},
-                     {-3, 0, 31}}};
-const Dungeon FROST_CAVE{"frost_cave",
-                         "FrostCave",
-                         "Giant",
-                         {{0.9f, 0, 0.5f},
-                          {0.9f, 0, 3.9f},
-                          {4.5f, 0, 3.9f},
-                          {4.5f, 0, 8.3f},
-                          {5.6f, 0, 9.2f},
-                          {3, 0, 9.2f},
-                          {0, 0, 13},
-                          {1, 0, 17},
-                          {1, 0, 20},
-                          {5.6f, 0, 20},
-                          {1, 0, 20},
-                          {1, 0, 23},
-                          {-4, 0, 26.5f},
-                          {-4, 0, 31}}};
-
-class DungeonRun : public ShippedGameTest {
-protected:
-    DungeonEntranceSpawnerComponent& Gates() const {
-        return *Find<Zentho::EntityComponent>("Landing/DungeonGates")
-                    .owner->GetComponent<DungeonEntranceSpawnerComponent>();
-    }
-    Zentho::Entity* OpenGate() const {
-        const auto& open = Gates().currentDungeonPos;
-        return open ? open->Entity.Get() : nullptr;
-    }
-    int Held(const std::string& item) const {
-        return Bus().GetCollectorResCount(HeroComponent<ResCollectorComponent>(),
-                                          &Content::Get().Load<ResItem>("res_items/" + item));
-    }
-    GameData::SaveData& Save() const { return Content::Get().Load<GameData>("game_data").saveData; }
-    bool HasRecordOf(const std::string& group) const {
-        return std::ranges::any_of(Save().mapGroups, [&](const auto& record) { return record->id == group; });
-    }
-    static bool In(const std::string& scene) {
-        return World::Get().FindScene(scene) && !World::Get().FindScene("landing");
-    }
-    HealthComponent& HealthAt(std::string_view path) const {
-        return *Find<Zentho::EntityComponent>(path).owner->GetComponent<HealthComponent>();
-    }
-
-    /// Opens the panel through its button and waits for the way in to open; true once it stands.
-    bool OpenTheWayIn() {
-        TapOn("DungeonMap/Open");
-        return RunUntil([&] { return OpenGate() != nullptr; }, 3);
-    }
-    /// Walks into the open gate's mouth and waits for the dungeon.
-    bool WalkIntoTheGate(const Dungeon& dungeon) {
-        return player.WalkInto(Hero(), OpenGate()->transform->Position(), 12) &&
-               RunUntil([&] { return In(dungeon.id); }, 3) && LoadingScreenIsGone();
-    }
-    /// Walks the dungeon's way, point by point, to the door of the boss's hall.
-    void WalkTheWay(const Dungeon& dungeon) {
-        for (const Vec3& point : dungeon.way)
-            ASSERT_TRUE(player.WalkTo(Hero(), point, 0.4f, 8)) << point.x << ", " << point.z;
-    }
-    /// Keeps the rope on the boss from just out of its reach until it falls.
-    bool BeatTheBoss(const Dungeon& dungeon) {
-        Zentho::Entity& boss = *Find<Zentho::EntityComponent>(dungeon.root + "/" + dungeon.boss).owner;
-        HealthComponent& health = *boss.GetComponent<HealthComponent>();
-        return player.Circle(
-            Hero(), *boss.transform, 3.4f, [&] { return health.isDead; }, 90);
-    }
-    /// Walks up to the chest, holds the finger until it bursts, and walks over what it threw out.
-    void OpenTheChest(const Dungeon& dungeon) {
-        HealthComponent& chest = HealthAt(dungeon.root + "/Reward");
-        ASSERT_TRUE(player.WalkTo(Hero(), chest.owner->transform->Position(), 2.2f));
-        RunFor(0.6);
-        player.Press(TestPlayer::Thumb());
-        EXPECT_TRUE(RunUntil([&] { return chest.isDead; }, 10)) << "the chest bursts under the rope";
-        player.Release();
-        RunFor(1);  // for what it threw out to land
-        for (int tries = 0; tries < 30; ++tries) {
-            const ResDropComponent* lying = NearestLying();
-            if (!lying) return;
-            player.WalkTo(Hero(), lying->owner->transform->Position(), 0.6f, 4);
-            RunFor(0.4);
-        }
-    }
-    const ResDropComponent* NearestLying() const {
-        const ResDropComponent* nearest = nullptr;
-        float best = 1e9f;
-        for (Zentho::EntityComponent* entity : World::Get().FindBehaviours<Zentho::EntityComponent>()) {
-            const auto* pickup = entity->owner ? entity->owner->GetComponent<ResDropComponent>() : nullptr;
-            if (!pickup || !pickup->collider || !pickup->canBeCollected || pickup->isCollected) continue;
-            const float distance = glm::distance(Flat(Hero().Position()), Flat(pickup->owner->transform->Position()));
-            if (distance < best) best = distance, nearest = pickup;
-        }
-        return nearest;
-    }
-
-    /// From the island with four maps, through the whole dungeon, and out again.
-    void RunThrough(const Dungeon& dungeon) {
-        ASSERT_EQ(Find<Label>("DungeonMap/Open/Count").text, "4/4");
-        ASSERT_TRUE(OpenTheWayIn());
-        const Ref<Zentho::Entity> gate = OpenGate();
-        EXPECT_EQ(gate->sceneObject->GetBehaviour<GEInvoker_SetCurrentMapGroupID>()->Map()->id, dungeon.id);
-        EXPECT_TRUE(RunUntil([&] { return CameraTarget() == &Hero(); }, 4)) << "the camera comes back to the hero";
-        const Vec3 returnPoint =
-            Find<GEInvoker_SetIntersceneMidLoad>(std::string(gate->sceneObject->name) + "/ReturnPoint")
-                .playerSpawnPos->Position();
-
-        ASSERT_TRUE(WalkIntoTheGate(dungeon));
-        EXPECT_EQ(Save().currentMapGroupID, dungeon.id);
-        EXPECT_FALSE(Find("DungeonMap/Open").IsActiveSelf()) << "no map panel inside a dungeon";
-
-        HealthComponent& hero = HealthAt("Hero");
-        ASSERT_NO_FATAL_FAILURE(WalkTheWay(dungeon));
-        EXPECT_FALSE(Find(dungeon.root + "/FirstGate").IsActiveSelf()) << "the plate lifted the first portcullis";
-        EXPECT_TRUE(RunUntil([&] { return !Find(dungeon.root + "/SecondGate").IsActiveSelf(); }, 6))
-            << "the boulder rolled over the pit";
-        EXPECT_EQ(hero.currentHealth, hero.CurrentMaxHealth()) << "the way round the spikes and the boulder is clear";
-
-        const std::string boss = dungeon.root + "/" + dungeon.boss;
-        EnemyBrainComponent& brain = *Find<Zentho::EntityComponent>(boss).owner->GetComponent<EnemyBrainComponent>();
-        ASSERT_TRUE(RunUntil([&] { return brain.isActive; }, 3)) << "the boss wakes";
-        EXPECT_FALSE(Find<Engine::Animator>(boss + "/Model/Rig").GetBool("boo_stoned"));
-        EXPECT_FALSE(Find(dungeon.root + "/Exit").IsActiveSelf()) << "no way out while it stands";
-        ASSERT_TRUE(BeatTheBoss(dungeon));
-        ASSERT_TRUE(RunUntil([&] { return Find(dungeon.root + "/Exit").IsActiveSelf(); }, 1));
-
-        const int coins = Held("coin");
-        ASSERT_NO_FATAL_FAILURE(OpenTheChest(dungeon));
-        EXPECT_GT(Held("coin"), coins) << "the chest pays";
-        EXPECT_EQ(Held("dungeon_map"), 5) << "and holds a piece of the next map";
-
-        ASSERT_TRUE(player.WalkInto(Hero(), Find(dungeon.root + "/Exit").transform.Position(), 15));
-        ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 3));
-        ASSERT_TRUE(LoadingScreenIsGone());
-        EXPECT_EQ(Save().currentMapGroupID, "green_island");
-        EXPECT_LT(glm::distance(Flat(Hero().Position()), Flat(returnPoint)), 0.5f) << "back where the hero went in";
-        EXPECT_EQ(Held("dungeon_map"), 1) << "the four that opened it are spent";
-        EXPECT_FALSE(HasRecordOf(dungeon.id)) << "the dungeon starts afresh next time";
-        EXPECT_EQ(Gates().lastDungeonID, dungeon.id);
-        EXPECT_EQ(OpenGate(), nullptr);
-    }
-    Transform* CameraTarget() const {
-        return Find<Zentho::EntityComponent>("CameraRig").owner->GetComponent<CameraComponent>()->target.Get();
-    }
-};
 
 TEST_F(DungeonRun, TheCryptIsCrossedItsGolemBeatenAndItsChestTakenBeforeTheHeroWalksOut) {
     WriteSave(FOUR_MAPS);
@@ -211,6 +34,47 @@ TEST_F(DungeonRun, AfterTheCryptTheGatesLeadIntoTheFrostCaveAndItsGiant) {
     WriteSave(FOUR_MAPS_AFTER_THE_CRYPT);
     StartGame();
     ASSERT_NO_FATAL_FAILURE(RunThrough(FROST_CAVE));
+}
+
+TEST_F(DungeonRun, LeavingTheGolemsHallLaysItToSleepAndComingBackWakesIt) {
+    WriteSave(FOUR_MAPS);
+    StartGame();
+    ASSERT_TRUE(OpenTheWayIn());
+    RunFor(4);
+    ASSERT_TRUE(WalkIntoTheGate(CRYPT));
+    ASSERT_NO_FATAL_FAILURE(WalkTheWay(CRYPT));
+    const std::string golem = "Crypt/Golem";
+    const auto& brain = *Find<Zentho::EntityComponent>(golem).owner->GetComponent<EnemyBrainComponent>();
+    HealthComponent& health = HealthAt(golem);
+    const Animator& rig = Find<Animator>(golem + "/Model/Rig");
+    ASSERT_TRUE(RunUntil([&] { return brain.isActive; }, 3));
+    EXPECT_TRUE(health.canBeDamaged);
+
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(-3, 0, 25), 0.4f));
+    RunFor(0.5);
+    EXPECT_FALSE(brain.isActive) << "asleep again";
+    EXPECT_FALSE(health.canBeDamaged) << "and a statue that the rope cannot hurt";
+    EXPECT_TRUE(rig.GetBool("boo_stoned"));
+
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(-3, 0, 31), 0.4f));
+    EXPECT_TRUE(RunUntil([&] { return brain.isActive && !rig.GetBool("boo_stoned"); }, 2)) << "awake once more";
+}
+
+TEST_F(DungeonRun, ABrokenCampGivesUpTwoPiecesOfAMapThatWaitToBePickedUp) {
+    StartGame();
+    Bus().OnApplyDamageUntilDie(HealthAt("Landing/Camp"));
+    RunFor(45);
+    int lying = 0;
+    for (Zentho::EntityComponent* entity : World::Get().FindBehaviours<Zentho::EntityComponent>()) {
+        const auto* pickup = entity->owner ? entity->owner->GetComponent<ResDropComponent>() : nullptr;
+        lying += pickup && pickup->canBeCollected && pickup->item->id == "dungeon_map";
+    }
+    EXPECT_EQ(lying, 2) << "still there long after a log would have faded";
+    while (const ResDropComponent* piece = NearestLying())
+        ASSERT_TRUE(player.WalkTo(Hero(), piece->owner->transform->Position(), 0.6f)) << "reached a piece";
+    RunFor(0.5);
+    EXPECT_EQ(Held("dungeon_map"), 2);
+    EXPECT_EQ(Find<Label>("DungeonMap/Open/Count").text, "2/4");
 }
 
 TEST_F(DungeonRun, QuittingInsideADungeonStartsAgainOnTheFirstIsland) {
