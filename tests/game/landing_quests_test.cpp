@@ -122,7 +122,8 @@ TEST_F(LandingQuests, TheHeroFollowsTheChainMakesPlanksBuysTheRopesLevelLevelsUp
         if (quest == "train_rope" && inPlay.isRewardApplied) break;
     }
     ASSERT_FALSE(HasFailure()) << testing::PrintToString(followed);
-    ASSERT_TRUE(RunUntil([this] { return Quests().questRuntimes.back()->isRewardApplied; }, 4));
+    const auto& trainRope = *Quests().questRuntimes.at(followed.size() - 1);
+    ASSERT_TRUE(RunUntil([&] { return trainRope.isRewardApplied; }, 4));
     EXPECT_THAT(followed, testing::ElementsAre("chop_trees", "gather_wood", "build_hut", "break_rocks", "build_sawmill",
                                                "make_planks", "train_rope"));
     std::cout << fmt::format("The chain took {:.0f} s of play.\n", Clock());
@@ -136,7 +137,7 @@ TEST_F(LandingQuests, TheHeroFollowsTheChainMakesPlanksBuysTheRopesLevelLevelsUp
     const int coins = Held("coin");
     const int planks = Held("plank");
     EXPECT_EQ(coins, 5 + 5 + 10 + 5 + 10 + 10 + 15) << "every reward once";
-    RunFor(3);  // the endless quests begin
+    RunFor(3);  // the next area's quest begins
 
     Restart();
     EXPECT_TRUE(IsBuilt("Landing/Hut"));
@@ -149,8 +150,7 @@ TEST_F(LandingQuests, TheHeroFollowsTheChainMakesPlanksBuysTheRopesLevelLevelsUp
     EXPECT_EQ(Held("coin"), coins);
     EXPECT_EQ(Held("plank"), planks);
     ASSERT_TRUE(RunUntil([this] { return !Card().empty(); }, 6));
-    EXPECT_EQ(Current(), "") << "the chain stays done";
-    EXPECT_EQ(Quests().currentQuestEndgameRuntime->quest->id, "more_trees");
+    EXPECT_EQ(Quests().currentQuestIndex, static_cast<int>(followed.size())) << "the chain goes on past the Landing";
 }
 
 TEST_F(LandingQuests, ClosingTheGameBetweenAClearAndItsRewardPaysTheRewardOnce) {

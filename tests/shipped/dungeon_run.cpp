@@ -8,6 +8,7 @@
 #include "game/economy/harvest/pickups.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/inventory/resource_items.h"
+#include "game/economy/progression/quests.h"
 #include "game/flow/invokers/map_invokers.h"
 #include "game/world/camera/camera_rig.h"
 #include "game/world/dungeons/dungeon_entrance_spawner.h"
@@ -26,6 +27,7 @@ const char* const FOUR_MAPS_AFTER_THE_CRYPT =
 const Dungeon CRYPT{"crypt",
                     "Crypt",
                     "Golem",
+                    "beat_golem",
                     {{5.6f, 0, 0.5f},
                      {5.6f, 0, 5},
                      {-5.6f, 0, 5},
@@ -39,6 +41,7 @@ const Dungeon CRYPT{"crypt",
 const Dungeon FROST_CAVE{"frost_cave",
                          "FrostCave",
                          "Giant",
+                         "beat_giant",
                          {{0.9f, 0, 0.5f},
                           {0.9f, 0, 3.9f},
                           {4.5f, 0, 3.9f},
@@ -168,6 +171,11 @@ void DungeonRun::RunThrough(const Dungeon& dungeon) {
     Moment(dungeon, "chest");
     EXPECT_GT(Held("coin"), coins) << "the chest pays";
     EXPECT_EQ(Held("dungeon_map"), 5) << "and holds a piece of the next map";
+    const auto& quests = *Find<Zentho::EntityComponent>("Quests").owner->GetComponent<QuestComponent>();
+    const auto cleared = std::ranges::find_if(quests.questRuntimes, [&](const auto& inPlay) {
+        return inPlay->quest->id == dungeon.quest && inPlay->currentCount >= inPlay->quest->targetCount;
+    });
+    EXPECT_NE(cleared, quests.questRuntimes.end()) << dungeon.quest << " counts though the chain is elsewhere";
 
     ASSERT_TRUE(player.WalkInto(Hero(), Find(dungeon.root + "/Exit").transform.Position(), 15));
     ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 3));

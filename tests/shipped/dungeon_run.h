@@ -26,6 +26,8 @@ struct Dungeon {
     std::string id;
     std::string root;
     std::string boss;
+    /// The quest of the chain that beating the boss clears.
+    std::string quest;
     std::vector<Vec3> way;
 };
 
