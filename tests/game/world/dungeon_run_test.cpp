@@ -9,6 +9,7 @@
 #include "game/combat/health/health.h"
 #include "game/economy/harvest/pickups.h"
 #include "game/economy/inventory/resource_items.h"
+#include "game/flow/game_manager.h"
 #include "game/world/dungeons/dungeon_entrance_spawner.h"
 #include "game/world/interface/scale_bounce_animation.h"
 
@@ -75,6 +76,41 @@ TEST_F(DungeonRun, ABrokenCampGivesUpTwoPiecesOfAMapThatWaitToBePickedUp) {
     RunFor(0.5);
     EXPECT_EQ(Held("dungeon_map"), 2);
     EXPECT_EQ(Find<Label>("DungeonMap/Open/Count").text, "2/4");
+}
+
+// The spiked plates strike once a press: four presses fell the hero.
+TEST_F(DungeonRun, DyingAfterTheGolemFellStartsTheCryptAgainWithItsWayOutStillToBeWon) {
+    WriteSave(FOUR_MAPS);
+    StartGame();
+    ASSERT_TRUE(OpenTheWayIn());
+    RunFor(4);
+    ASSERT_TRUE(WalkIntoTheGate(CRYPT));
+    ASSERT_NO_FATAL_FAILURE(WalkTheWay(CRYPT));
+    ASSERT_TRUE(BeatTheBoss(CRYPT));
+    ASSERT_TRUE(RunUntil([&] { return Find("Crypt/Exit").IsActiveSelf(); }, 1));
+
+    const Ref<GameManager> manager = &Find<GameManager>("GameManager");
+    const Vec3 spikes = Find("Crypt/Spikes").transform.Child(4).Position();
+    for (const Vec3& back : {Vec3(-3, 0, 31), Vec3(-3, 0, 26.5f), Vec3(0, 0, 13), Vec3(0, 0, 9.5f)})
+        ASSERT_TRUE(player.WalkTo(Hero(), back, 0.5f)) << "back to the first room";
+    for (int press = 0; press < 8 && !HealthAt("Hero").isDead; ++press) {
+        ASSERT_TRUE(player.WalkTo(Hero(), spikes, 0.3f));
+        RunFor(0.3);
+        if (!HealthAt("Hero").isDead) {
+            ASSERT_TRUE(player.WalkTo(Hero(), spikes + Vec3(0, 0, 2), 0.3f));
+        }
+    }
+    EXPECT_TRUE(HealthAt("Hero").isDead);
+    ASSERT_TRUE(RunUntil([&] { return !manager && In("crypt"); }, 6)) << "the crypt loads again";
+    ASSERT_TRUE(LoadingScreenIsGone());
+    EXPECT_FALSE(HealthAt("Crypt/Golem").isDead) << "the golem sleeps in its hall once more";
+    EXPECT_FALSE(Find("Crypt/Exit").IsActiveSelf());
+
+    ASSERT_NO_FATAL_FAILURE(WalkTheWay(CRYPT));
+    ASSERT_TRUE(BeatTheBoss(CRYPT));
+    ASSERT_TRUE(RunUntil([&] { return Find("Crypt/Exit").IsActiveSelf(); }, 1)) << "the way out opens as before";
+    ASSERT_TRUE(player.WalkInto(Hero(), Find("Crypt/Exit").transform.Position(), 15));
+    EXPECT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 3));
 }
 
 TEST_F(DungeonRun, QuittingInsideADungeonStartsAgainOnTheFirstIsland) {
