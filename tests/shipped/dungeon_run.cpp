@@ -13,6 +13,7 @@
 #include "game/world/camera/camera_rig.h"
 #include "game/world/dungeons/dungeon_entrance_spawner.h"
 #include "game/world/maps.h"
+#include "support/log_recorder.h"
 
 namespace Testing {
 
@@ -135,6 +136,7 @@ const ResDropComponent* DungeonRun::NearestLying() const {
 }
 
 void DungeonRun::RunThrough(const Dungeon& dungeon) {
+    LogRecorder logged;
     ASSERT_EQ(Find<Label>("DungeonMap/Open/Count").text, "4/4");
     ASSERT_TRUE(OpenTheWayIn());
     const Ref<Zentho::Entity> gate = OpenGate();
@@ -153,6 +155,7 @@ void DungeonRun::RunThrough(const Dungeon& dungeon) {
     EXPECT_FALSE(Find(dungeon.root + "/FirstGate").IsActiveSelf()) << "the plate lifted the first portcullis";
     EXPECT_TRUE(RunUntil([&] { return !Find(dungeon.root + "/SecondGate").IsActiveSelf(); }, 6))
         << "the boulder rolled over the pit";
+    Moment(dungeon, "boulder");
     EXPECT_EQ(hero.currentHealth, hero.CurrentMaxHealth()) << "the way round the spikes and the boulder is clear";
 
     const std::string boss = dungeon.root + "/" + dungeon.boss;
@@ -187,6 +190,7 @@ void DungeonRun::RunThrough(const Dungeon& dungeon) {
     EXPECT_EQ(Gates().lastDungeonID, dungeon.id);
     EXPECT_EQ(OpenGate(), nullptr);
     Moment(dungeon, "back");
+    EXPECT_THAT(logged.Faults(), testing::IsEmpty()) << "no warning on the way";
 }
 
 Transform* DungeonRun::CameraTarget() const {

@@ -59,7 +59,7 @@ protected:
 
     /// From the island with four maps, through the whole dungeon, and out again, checking each step.
     void RunThrough(const Dungeon& dungeon);
-    /// Called at the moments worth a picture: "entered", "woken", "beaten", "chest", "back".
+    /// Called at the moments worth a picture: "entered", "boulder", "woken", "beaten", "chest", "back".
     virtual void Moment(const Dungeon&, const std::string&) {}
 };
 
