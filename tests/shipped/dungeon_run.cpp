@@ -96,8 +96,13 @@ bool DungeonRun::WalkIntoTheGate(const Dungeon& dungeon) {
 }
 
 void DungeonRun::WalkTheWay(const Dungeon& dungeon) {
-    for (const Vec3& point : dungeon.way)
+    const SceneObject& boulder = Find(dungeon.root + "/Boulder");
+    bool rolling = false;
+    for (const Vec3& point : dungeon.way) {
         ASSERT_TRUE(player.WalkTo(Hero(), point, 0.4f, 8)) << point.x << ", " << point.z;
+        if (!rolling && boulder.IsActiveSelf()) Moment(dungeon, "boulder");
+        rolling |= boulder.IsActiveSelf();
+    }
 }
 
 bool DungeonRun::BeatTheBoss(const Dungeon& dungeon) {
@@ -155,7 +160,6 @@ void DungeonRun::RunThrough(const Dungeon& dungeon) {
     EXPECT_FALSE(Find(dungeon.root + "/FirstGate").IsActiveSelf()) << "the plate lifted the first portcullis";
     EXPECT_TRUE(RunUntil([&] { return !Find(dungeon.root + "/SecondGate").IsActiveSelf(); }, 6))
         << "the boulder rolled over the pit";
-    Moment(dungeon, "boulder");
     EXPECT_EQ(hero.currentHealth, hero.CurrentMaxHealth()) << "the way round the spikes and the boulder is clear";
 
     const std::string boss = dungeon.root + "/" + dungeon.boss;
