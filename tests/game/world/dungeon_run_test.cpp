@@ -113,6 +113,28 @@ TEST_F(DungeonRun, DyingAfterTheGolemFellStartsTheCryptAgainWithItsWayOutStillTo
     EXPECT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 3));
 }
 
+TEST_F(DungeonRun, NowAndThenABeatenBruteDropsAPieceOfAMap) {
+    StartGame();
+    int pieces = 0;
+    Bus().OnSpawnedEntity.Add([&](Zentho::Entity& entity) {
+        const auto* pickup = entity.GetComponent<ResDropComponent>();
+        pieces += pickup && pickup->item->id == "dungeon_map";
+    });
+    const Template<Zentho::EntityComponent> brute(&Content::Get().Load<TemplateAsset>("enemies/brute"));
+    constexpr int FALLS = 40;
+    for (int fall = 0; fall < FALLS; ++fall) {
+        Zentho::Entity* spawned = Bus().OnSpawnEntityFromPool(brute);
+        ASSERT_NE(spawned, nullptr);
+        spawned->transform->SetPosition(Vec3(-3, 0, 20));
+        Bus().OnSpawnedEntity(*spawned);
+        Step();
+        Bus().OnApplyDamageUntilDie(*spawned->GetComponent<HealthComponent>());
+        Step();
+    }
+    EXPECT_GT(pieces, FALLS / 10) << "about one in four";
+    EXPECT_LT(pieces, FALLS / 2);
+}
+
 TEST_F(DungeonRun, QuittingInsideADungeonStartsAgainOnTheFirstIsland) {
     WriteSave(FOUR_MAPS);
     StartGame();
