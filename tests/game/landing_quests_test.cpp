@@ -162,7 +162,7 @@ TEST_F(LandingQuests, TheHeroFollowsTheChainMakesPlanksBuysTheRopesLevelLevelsUp
     EXPECT_EQ(Held("coin"), coins);
     EXPECT_EQ(Held("plank"), planks);
     ASSERT_TRUE(RunUntil([this] { return !Card().empty(); }, 6));
-    EXPECT_EQ(Current(), "boat_planks") << "the Landing's part stays done, and the chain goes on beyond it";
+    EXPECT_EQ(Current(), "break_camp") << "the Landing's part stays done, and the chain goes on beyond it";
 }
 
 TEST_F(LandingQuests, ClosingTheGameBetweenAClearAndItsRewardPaysTheRewardOnce) {

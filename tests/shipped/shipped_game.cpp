@@ -9,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ecs/entity.h"
+#include "framework/game_event.h"
+#include "framework/master_system.h"
 #include "game/combat/health/health.h"
 #include "game/economy/harvest/pickups.h"
 #include "game/economy/harvest/resource_objects.h"
@@ -56,6 +58,29 @@ void ShippedGame::UseSave(const std::filesystem::path& save) {
 
 double ShippedGame::Clock() const {
     return Time::Now() - start;
+}
+
+Zentho::GameEvent& ShippedGame::Bus() const {
+    return *Find<GameManager>("GameManager").masterSystem->gameEvent;
+}
+
+bool ShippedGame::LoadingScreenIsGone() {
+    return RunUntil([this] { return !Find("Loading").IsActiveSelf(); }, 2);
+}
+
+void ShippedGame::WriteSave(const std::string& text) {
+    std::filesystem::create_directories(SaveFolder());
+    WriteFile(SaveFolder() / "GameSave", text);
+}
+
+Vec2 ShippedGame::OnScreen(std::string_view path) const {
+    const auto& rect = Find<RectTransform>(path);
+    return Vec2(rect.WorldPoint(rect.LocalRect().Center()));
+}
+
+void ShippedGame::TapOn(std::string_view path) {
+    player.Tap(OnScreen(path));
+    Step(2);
 }
 
 int ShippedGame::Held(const std::string& kind) const {

@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/ecs/entity.h"
+#include "framework/game_event.h"
 #include "support/test_player.h"
 
 namespace Kelvane {
@@ -31,6 +33,15 @@ protected:
     /// Seconds since the last start.
     double Clock() const;
 
+    Zentho::GameEvent& Bus() const;
+    /// After a start or a reload: the loading screen, which takes no touch while it fades, has gone.
+    bool LoadingScreenIsGone();
+    /// The save that the next start reads.
+    void WriteSave(const std::string& text);
+    /// Where an interface element's middle is on the screen.
+    Vec2 OnScreen(std::string_view path) const;
+    /// Taps the middle of an interface element, and lets the tap be heard.
+    void TapOn(std::string_view path);
     Transform& Hero() const { return Find("Hero").transform; }
     template <class T>
     T& HeroComponent() const {

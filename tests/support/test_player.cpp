@@ -70,6 +70,24 @@ bool TestPlayer::WalkInto(const Transform& walker, const Vec3& target, double ma
     return !held;
 }
 
+// Aims a little ahead round the circle, so that the walker keeps moving and the foe keeps turning after it.
+bool TestPlayer::Circle(const Transform& walker, const Transform& foe, float distance,
+                        const std::function<bool()>& done, double maxSeconds) {
+    constexpr float LEAD_DEGREES = 35;
+    const Ref<Transform> held = const_cast<Transform*>(&foe);
+    Press(Thumb());
+    for (double walked = 0; !done(); walked += EngineTest::FRAME) {
+        if (walked > maxSeconds || !held) break;
+        Vec3 away = Flat(walker.Position()) - Flat(held->Position());
+        if (glm::length(away) < 0.01f) away = Vec3(1, 0, 0);
+        const Vec3 ahead = AngleAxis(LEAD_DEGREES, UP) * Normalized(away);
+        const Vec3 target = held->Position() + ahead * distance;
+        DragTo(Thumb() + Normalized(OnScreen(target) - OnScreen(walker.Position())) * DRAG_PIXELS);
+    }
+    Release();
+    return done();
+}
+
 Vec2 TestPlayer::ScreenCentre() {
     return Device::Get().screenSize * 0.5f;
 }

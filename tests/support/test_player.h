@@ -2,6 +2,8 @@
 // decide where to put that finger. Each gesture runs the frames it takes.
 #pragma once
 
+#include <functional>
+
 #include "support/engine_test.h"
 
 namespace Testing {
@@ -33,6 +35,11 @@ public:
     /// Walks toward the target as `WalkTo` does until the walker is gone, as it goes when walking into a way to another
     /// map reloads the game, then lifts the finger. False if the walker is still there in time.
     bool WalkInto(const Transform& walker, const Vec3& target, double maxSeconds = 10);
+
+    /// Presses and keeps walking round a foe at about `distance` from it, out of reach of a blow that lands closer and
+    /// within the rope's, until `done` says so; then lifts the finger. False if it is not done in time.
+    bool Circle(const Transform& walker, const Transform& foe, float distance, const std::function<bool()>& done,
+                double maxSeconds);
 
     static Vec2 ScreenCentre();
     /// Where a thumb rests on a phone held upright: low on the screen and in the middle, clear of the hero.

@@ -9,8 +9,8 @@
 #include "engine/ui/label.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/island_test.h"
-#include "game/shipped_game_test.h"
 #include "game/world/debug/fps_calculator.h"
+#include "shipped/shipped_game.h"
 
 namespace Testing {
 namespace {
@@ -156,7 +156,7 @@ TEST(FrameRate, IsCountedOverEachSecondAndShownInWholeFrames) {
 namespace Testing {
 namespace {
 
-class ShippedDebugOverlay : public ShippedGameTest {
+class ShippedDebugOverlay : public ShippedGame {
 protected:
     /// The command row whose button reads so.
     const Kelvane::DebugInGameUI_CommandPanel& RowOf(const std::string& command) const {
@@ -169,7 +169,7 @@ protected:
         player.Tap(Vec2(rect.WorldPoint(rect.LocalRect().Center())));
         Step(2);
     }
-    using ShippedGameTest::TapOn;
+    using ShippedGame::TapOn;
 };
 
 TEST_F(ShippedDebugOverlay, FiveTapsInTheCornerOpenItAndATypedWoodGrantArrives) {

@@ -1,92 +1,140 @@
-// A run through the first dungeon in the shipped game, by the pointer alone: four map pieces open the way in, the
-// hero walks in and out, and the island takes it back as a finished dungeon leaves it.
+// Runs through both dungeons in the shipped game, by the pointer alone: four map pieces open the way in; the hero
+// threads the spiked plates, lifts the portcullises with the plates and the boulder, wakes and beats the boss, breaks
+// open its chest, and walks out to where it went in, and the island takes it back as a finished dungeon leaves it.
+#include "shipped/dungeon_run.h"
+
+#include "engine/animation/animator.h"
 #include "engine/ui/label.h"
-#include "framework/save/game_data.h"
-#include "game/economy/inventory/inventory.h"
+#include "game/combat/enemies/enemy_brain.h"
+#include "game/combat/health/health.h"
+#include "game/economy/harvest/pickups.h"
 #include "game/economy/inventory/resource_items.h"
-#include "game/flow/invokers/map_invokers.h"
-#include "game/shipped_game_test.h"
-#include "game/world/camera/camera_rig.h"
+#include "game/flow/game_manager.h"
 #include "game/world/dungeons/dungeon_entrance_spawner.h"
-#include "game/world/dungeons/dungeon_map_panel.h"
 #include "game/world/interface/scale_bounce_animation.h"
-#include "game/world/maps.h"
 
 namespace Testing {
 namespace {
 
 using namespace Kelvane;
 
-/// A player who has collected four pieces of a dungeon's map.
-constexpr const char* FOUR_MAPS = R"({"gameSaveData":{"res":[{"id":"dungeon_map","count":4}]}})";
-
-class DungeonRun : public ShippedGameTest {
-protected:
-    DungeonEntranceSpawnerComponent& Gates() const {
-        return *Find<Zentho::EntityComponent>("Landing/DungeonGates")
-                    .owner->GetComponent<DungeonEntranceSpawnerComponent>();
-    }
-    Zentho::Entity* OpenGate() const {
-        const auto& open = Gates().currentDungeonPos;
-        return open ? open->Entity.Get() : nullptr;
-    }
-    int Maps() const {
-        return Bus().GetCollectorResCount(HeroComponent<ResCollectorComponent>(),
-                                          &Content::Get().Load<ResItem>("res_items/dungeon_map"));
-    }
-    GameData::SaveData& Save() const { return Content::Get().Load<GameData>("game_data").saveData; }
-    bool HasRecordOf(const std::string& group) const {
-        return std::ranges::any_of(Save().mapGroups, [&](const auto& record) { return record->id == group; });
-    }
-    bool InCrypt() const { return World::Get().FindScene("crypt") && !World::Get().FindScene("landing"); }
-
-    /// Opens the panel through its button and waits for the way in to open; true once it stands.
-    bool OpenTheWayIn() {
-        TapOn("DungeonMap/Open");
-        return RunUntil([&] { return OpenGate() != nullptr; }, 3);
-    }
-    /// Walks into the open gate's mouth and waits for the dungeon.
-    bool WalkIntoTheGate() {
-        return player.WalkInto(Hero(), OpenGate()->transform->Position(), 12) && RunUntil([&] { return InCrypt(); }, 3);
-    }
-};
-
-TEST_F(DungeonRun, FourMapsOpenAGateThatLeadsIntoTheDungeonAndOutAgainToWhereTheHeroWent) {
+TEST_F(DungeonRun, TheCryptIsCrossedItsGolemBeatenAndItsChestTakenBeforeTheHeroWalksOut) {
     WriteSave(FOUR_MAPS);
     StartGame();
-    EXPECT_EQ(Find<Label>("DungeonMap/Open/Count").text, "4/4");
-    EXPECT_TRUE(Find("DungeonMap/Open/Badge").IsActiveSelf());
-
-    ASSERT_TRUE(OpenTheWayIn());
-    const Ref<Zentho::Entity> gate = OpenGate();
-    EXPECT_EQ(gate->sceneObject->GetBehaviour<GEInvoker_SetCurrentMapGroupID>()->Map()->id, "crypt");
-    CameraComponent& camera = *Find<Zentho::EntityComponent>("CameraRig").owner->GetComponent<CameraComponent>();
-    EXPECT_EQ(camera.target.Get(), gate->transform) << "the camera shows the new gate";
-    EXPECT_TRUE(RunUntil([&] { return camera.target.Get() == &Hero(); }, 4)) << "and comes back to the hero";
-    const Vec3 returnPoint = Find<GEInvoker_SetIntersceneMidLoad>(std::string(gate->sceneObject->name) + "/ReturnPoint")
-                                 .playerSpawnPos->Position();
-
-    ASSERT_TRUE(WalkIntoTheGate());
-    ASSERT_TRUE(LoadingScreenIsGone());
-    EXPECT_EQ(Save().currentMapGroupID, "crypt");
-    EXPECT_FALSE(Find("DungeonMap/Open").IsActiveSelf()) << "no map panel inside a dungeon";
-
-    ASSERT_TRUE(player.WalkInto(Hero(), Find("Crypt/Exit").transform.Position(), 15)) << "down the hall";
-    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 3));
-    ASSERT_TRUE(LoadingScreenIsGone());
-    EXPECT_EQ(Save().currentMapGroupID, "green_island");
-    EXPECT_LT(glm::distance(Flat(Hero().Position()), Flat(returnPoint)), 0.5f) << "back where the hero went in";
-    EXPECT_EQ(Maps(), 0) << "the maps are spent";
-    EXPECT_FALSE(HasRecordOf("crypt")) << "the dungeon starts afresh next time";
+    ASSERT_NO_FATAL_FAILURE(RunThrough(CRYPT));
 
     ASSERT_NE(Gates().lastSpawnPos, nullptr);
     const Ref<Zentho::Entity> shown = Gates().lastSpawnPos->Entity;
     ASSERT_TRUE(shown) << "the finished dungeon's gate is shown once more";
-    EXPECT_EQ(OpenGate(), nullptr);
-    EXPECT_EQ(Gates().lastDungeonID, "crypt");
     const Transform& model = *shown->sceneObject->GetBehaviour<ScaleBounceAnimation>()->target;
     EXPECT_TRUE(RunUntil([&] { return model.LocalScale().x < 0.9f; }, 2)) << "and shrinks away";
     EXPECT_TRUE(RunUntil([&] { return !shown || !shown->sceneObject->IsActiveInHierarchy(); }, 2));
+}
+
+TEST_F(DungeonRun, AfterTheCryptTheGatesLeadIntoTheFrostCaveAndItsGiant) {
+    WriteSave(FOUR_MAPS_AFTER_THE_CRYPT);
+    StartGame();
+    ASSERT_NO_FATAL_FAILURE(RunThrough(FROST_CAVE));
+}
+
+TEST_F(DungeonRun, LeavingTheGolemsHallLaysItToSleepAndComingBackWakesIt) {
+    WriteSave(FOUR_MAPS);
+    StartGame();
+    ASSERT_TRUE(OpenTheWayIn());
+    RunFor(4);
+    ASSERT_TRUE(WalkIntoTheGate(CRYPT));
+    ASSERT_NO_FATAL_FAILURE(WalkTheWay(CRYPT));
+    const std::string golem = "Crypt/Golem";
+    const auto& brain = *Find<Zentho::EntityComponent>(golem).owner->GetComponent<EnemyBrainComponent>();
+    HealthComponent& health = HealthAt(golem);
+    const Animator& rig = Find<Animator>(golem + "/Model/Rig");
+    ASSERT_TRUE(RunUntil([&] { return brain.isActive; }, 3));
+    EXPECT_TRUE(health.canBeDamaged);
+
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(-3, 0, 25), 0.4f));
+    RunFor(0.5);
+    EXPECT_FALSE(brain.isActive) << "asleep again";
+    EXPECT_FALSE(health.canBeDamaged) << "and a statue that the rope cannot hurt";
+    EXPECT_TRUE(rig.GetBool("boo_stoned"));
+
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(-3, 0, 31), 0.4f));
+    EXPECT_TRUE(RunUntil([&] { return brain.isActive && !rig.GetBool("boo_stoned"); }, 2)) << "awake once more";
+}
+
+TEST_F(DungeonRun, ABrokenCampGivesUpTwoPiecesOfAMapThatWaitToBePickedUp) {
+    StartGame();
+    CrossBridge();
+    if (HasFatalFailure()) return;
+    Bus().OnApplyDamageUntilDie(HealthAt("Quarry/Camp"));
+    RunFor(45);
+    int lying = 0;
+    for (Zentho::EntityComponent* entity : World::Get().FindBehaviours<Zentho::EntityComponent>()) {
+        const auto* pickup = entity->owner ? entity->owner->GetComponent<ResDropComponent>() : nullptr;
+        lying += pickup && pickup->canBeCollected && pickup->item->id == "dungeon_map";
+    }
+    EXPECT_EQ(lying, 2) << "still there long after a log would have faded";
+    while (const ResDropComponent* piece = NearestLying())
+        ASSERT_TRUE(player.WalkTo(Hero(), piece->owner->transform->Position(), 0.6f)) << "reached a piece";
+    RunFor(0.5);
+    EXPECT_EQ(Held("dungeon_map"), 2);
+    EXPECT_EQ(Find<Label>("DungeonMap/Open/Count").text, "2/4");
+}
+
+// The spiked plates strike once a press: four presses fell the hero.
+TEST_F(DungeonRun, DyingAfterTheGolemFellStartsTheCryptAgainWithItsWayOutStillToBeWon) {
+    WriteSave(FOUR_MAPS);
+    StartGame();
+    ASSERT_TRUE(OpenTheWayIn());
+    RunFor(4);
+    ASSERT_TRUE(WalkIntoTheGate(CRYPT));
+    ASSERT_NO_FATAL_FAILURE(WalkTheWay(CRYPT));
+    ASSERT_TRUE(BeatTheBoss(CRYPT));
+    ASSERT_TRUE(RunUntil([&] { return Find("Crypt/Exit").IsActiveSelf(); }, 1));
+
+    const Ref<GameManager> manager = &Find<GameManager>("GameManager");
+    const Vec3 spikes = Find("Crypt/Spikes").transform.Child(4).Position();
+    for (const Vec3& back : {Vec3(-3, 0, 31), Vec3(-3, 0, 26.5f), Vec3(0, 0, 13), Vec3(0, 0, 9.5f)})
+        ASSERT_TRUE(player.WalkTo(Hero(), back, 0.5f)) << "back to the first room";
+    for (int press = 0; press < 8 && !HealthAt("Hero").isDead; ++press) {
+        ASSERT_TRUE(player.WalkTo(Hero(), spikes, 0.3f));
+        RunFor(0.3);
+        if (!HealthAt("Hero").isDead) {
+            ASSERT_TRUE(player.WalkTo(Hero(), spikes + Vec3(0, 0, 2), 0.3f));
+        }
+    }
+    EXPECT_TRUE(HealthAt("Hero").isDead);
+    ASSERT_TRUE(RunUntil([&] { return !manager && In("crypt"); }, 6)) << "the crypt loads again";
+    ASSERT_TRUE(LoadingScreenIsGone());
+    EXPECT_FALSE(HealthAt("Crypt/Golem").isDead) << "the golem sleeps in its hall once more";
+    EXPECT_FALSE(Find("Crypt/Exit").IsActiveSelf());
+
+    ASSERT_NO_FATAL_FAILURE(WalkTheWay(CRYPT));
+    ASSERT_TRUE(BeatTheBoss(CRYPT));
+    ASSERT_TRUE(RunUntil([&] { return Find("Crypt/Exit").IsActiveSelf(); }, 1)) << "the way out opens as before";
+    ASSERT_TRUE(player.WalkInto(Hero(), Find("Crypt/Exit").transform.Position(), 15));
+    EXPECT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 3));
+}
+
+TEST_F(DungeonRun, NowAndThenABeatenBruteDropsAPieceOfAMap) {
+    StartGame();
+    int pieces = 0;
+    Bus().OnSpawnedEntity.Add([&](Zentho::Entity& entity) {
+        const auto* pickup = entity.GetComponent<ResDropComponent>();
+        pieces += pickup && pickup->item->id == "dungeon_map";
+    });
+    const Template<Zentho::EntityComponent> brute(&Content::Get().Load<TemplateAsset>("enemies/brute"));
+    constexpr int FALLS = 40;
+    for (int fall = 0; fall < FALLS; ++fall) {
+        Zentho::Entity* spawned = Bus().OnSpawnEntityFromPool(brute);
+        ASSERT_NE(spawned, nullptr);
+        spawned->transform->SetPosition(Vec3(-3, 0, 20));
+        Bus().OnSpawnedEntity(*spawned);
+        Step();
+        Bus().OnApplyDamageUntilDie(*spawned->GetComponent<HealthComponent>());
+        Step();
+    }
+    EXPECT_GT(pieces, FALLS / 10) << "about one in four";
+    EXPECT_LT(pieces, FALLS / 2);
 }
 
 TEST_F(DungeonRun, QuittingInsideADungeonStartsAgainOnTheFirstIsland) {
@@ -94,14 +142,14 @@ TEST_F(DungeonRun, QuittingInsideADungeonStartsAgainOnTheFirstIsland) {
     StartGame();
     ASSERT_TRUE(OpenTheWayIn());
     RunFor(4);
-    ASSERT_TRUE(WalkIntoTheGate());
+    ASSERT_TRUE(WalkIntoTheGate(CRYPT));
     Step(5);
 
     runtime->SetFocus(false);
     StartGame();
     EXPECT_EQ(Save().currentMapGroupID, "green_island");
     EXPECT_FALSE(World::Get().FindScene("crypt"));
-    EXPECT_EQ(Maps(), 4) << "an unfinished dungeon spends nothing";
+    EXPECT_EQ(Held("dungeon_map"), 4) << "an unfinished dungeon spends nothing";
 }
 
 }  // namespace

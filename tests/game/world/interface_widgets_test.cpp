@@ -7,12 +7,12 @@
 #include "framework/framework_test.h"
 #include "game/flow/game_manager.h"
 #include "game/game_types.h"
-#include "game/shipped_game_test.h"
 #include "game/world/interface/game_version.h"
 #include "game/world/interface/loading_screen.h"
 #include "game/world/interface/scale_bounce_animation.h"
 #include "game/world/interface/scene_widgets.h"
 #include "game/world/interface/tutorial_arrow.h"
+#include "shipped/shipped_game.h"
 
 namespace Testing {
 namespace {
@@ -103,7 +103,7 @@ TEST_F(Widgets, AHalfFullImageFillsInHalfTheTimeAndABounceShrinksBackToItsStart)
 namespace Testing {
 namespace {
 
-class ShippedLoadingScreen : public ShippedGameTest {};
+class ShippedLoadingScreen : public ShippedGame {};
 
 TEST_F(ShippedLoadingScreen, CoversTheStartWithTheVersionAndFadesAwayOnceTheGameRuns) {
     Boot();
