@@ -82,8 +82,7 @@ TEST_F(CommandLine, AHeadlessRunInAnEmptyFolderLeavesACompactSaveWithEveryKeyInO
               R"("buildingBuilders":[{"id":"landing_hut","ratio":0.45},{"id":"landing_sawmill","ratio":0.9},)"
               R"({"id":"landing_rope_post","ratio":0.9},{"id":"quarry_bridge","ratio":0.9}],"healths":[],)"
               R"("resConverters":[{"id":"landing_sawmill","currentUnconvertedCount":0,"currentConvertedCount":0,)"
-              R"("decreaseCooldown":0.6,"convertCooldown":3.0}],)"
-              R"("branchActivators":[{"id":"first_snow","activeBranchesIDs":[]}],"resDrops":[],)"
+              R"("decreaseCooldown":0.6,"convertCooldown":3.0}],"branchActivators":[],"resDrops":[],)"
               R"("dungeonEntranceSpawners":[]}]}})");
 }
 

@@ -1,7 +1,7 @@
 // The snowy shore played through the pointer alone, from a save in which the hero has just come ashore by the
-// harbour's boat, which asked for winter on the Landing as it sailed: the hero fells the firs and breaks the boulders,
-// knocks down the brutes' camp, raises the beacon, which ends the chain, and sails home to a snowed-in Landing. Each
-// of these is found again after the process starts anew.
+// harbour's boat, which asked for winter on the Landing as it sailed (the Ridge's tests board it): the hero fells the
+// firs and breaks the boulders, knocks down the brutes' camp, raises the beacon, which ends the chain, and sails home
+// to a snowed-in Landing. Each of these is found again after the process starts anew.
 #include "game/combat/enemies/enemy_spawner.h"
 #include "game/combat/health/health.h"
 #include "game/economy/payment/buildings.h"
@@ -71,11 +71,14 @@ TEST_F(SnowyShore, TheHeroHarvestsClearsACampLightsTheBeaconAndSailsHomeToWinter
     ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
     EXPECT_EQ(World::Get().FindScene("shore"), nullptr);
     Step(3);
-    EXPECT_TRUE(Find("Landing/FirstSnow/Snow").IsActiveSelf()) << "winter came while the hero was away";
+    // The snow lies with the harbour that asked for it.
+    BringInTheRidge();
+    EXPECT_TRUE(Find("FirstSnow/Snow").IsActiveSelf()) << "winter came while the hero was away";
     EXPECT_TRUE(IsBuilt("Landing/Hut")) << "the island as the hero left it";
 
     Restart();
-    EXPECT_TRUE(Find("Landing/FirstSnow/Snow").IsActiveSelf());
+    BringInTheRidge();
+    EXPECT_TRUE(Find("FirstSnow/Snow").IsActiveSelf());
     EXPECT_TRUE(RunUntil([this] { return Quests().currentQuestIndex == -1; }, 6)) << "the chain stays done";
 }
 

@@ -64,8 +64,9 @@ TEST_F(SnowyShorePictures, TheShoreItsCampTheBeaconAndTheSnowOnTheLandingAreInSi
 
     ASSERT_TRUE(player.WalkInto(Hero(), Find("Shore/Boat").transform.Position(), 20));
     ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
+    BringInTheRidge();
     RunFor(2);
-    EXPECT_TRUE(InSight(Find("Landing/FirstSnow/Snow/Snowman").transform.Position())) << "the snowman by the start";
+    EXPECT_TRUE(InSight(Find("FirstSnow/Snow/Snowman").transform.Position())) << "the snowman by the start";
     photographer->Shoot(folder / "shore-05-landing-in-snow.png");
 }
 

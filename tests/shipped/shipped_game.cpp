@@ -207,11 +207,16 @@ void ShippedGame::SaveFromTheQuarry() {
                                                 R"("res":[{"id":"plank","count":6},{"id":"stone","count":10}]}})";
 }
 
-void ShippedGame::ArriveAtTheRidgesNearRim() {
+void ShippedGame::BringInTheRidge() {
     Find<GameManager>("GameManager")
         .masterSystem->gameEvent->OnLoadMapAdditive(&Content::Get().Load<Map>("maps/ridge"));
     ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("ridge") != nullptr; }, 2));
     Step(3);
+}
+
+void ShippedGame::ArriveAtTheRidgesNearRim() {
+    BringInTheRidge();
+    if (testing::Test::HasFatalFailure()) return;
     const Vec3 nearRim(18, 0, 62);
     Find<Rigidbody>("Hero").MovePosition(nearRim);
     Hero().SetPosition(nearRim);

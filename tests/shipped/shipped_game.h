@@ -66,8 +66,9 @@ protected:
     static constexpr float PICKUP_REACH = 15;
     /// The save of a player who has come through the Quarry carrying what the Ridge's boat costs.
     void SaveFromTheQuarry();
-    /// The Ridge comes in as the Quarry brings it in, and the hero stands on the near rim of its gap, at the
-    /// Quarry's east side.
+    /// The Ridge comes in as the Quarry brings it in.
+    void BringInTheRidge();
+    /// The Ridge comes in, and the hero stands on the near rim of its gap, at the Quarry's east side.
     void ArriveAtTheRidgesNearRim();
     /// Walks toward the far rim with the finger held until the armed jumper has swung the hero there; a walker that
     /// stops short of the rim is carried on the next try. True if the rope swung.

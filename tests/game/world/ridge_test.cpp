@@ -16,6 +16,7 @@
 #include "game/player/gadgets/valley_jumper.h"
 #include "game/world/maps.h"
 #include "shipped/shipped_game.h"
+#include "support/paths.h"
 #include "support/test_player.h"
 
 namespace Testing {
@@ -88,6 +89,10 @@ TEST_F(Ridge, TheHeroSwingsOverTheGapLosesTheStorehouseToThievesAndSailsToTheSno
     ASSERT_TRUE(player.WalkInto(Hero(), Find("Ridge/Harbour/Board").transform.Position(), 6)) << "boarded";
     ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("shore") != nullptr; }, 5)) << "sailed";
     EXPECT_EQ(CurrentGroup(), "snowy_shore");
+    Preferences::Get().WaitUntilWritten();
+    EXPECT_THAT(ReadFile(SaveFolder() / "GameSave"),
+                testing::HasSubstr(R"({"id":"first_snow","activeBranchesIDs":["snow"]})"))
+        << "winter is asked for on the Landing as the boat sails";
     runtime->SetFocus(false);
     Preferences::Get().WaitUntilWritten();
     Boot();
