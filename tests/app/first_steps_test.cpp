@@ -19,10 +19,15 @@ std::string FirstStepsScript(const std::filesystem::path& saveFolder) {
 game=$!
 window=$(xdotool search --sync --onlyvisible --name '^Kelvane$' | head -n 1)
 sleep 3
-# Toward the blossom tree just left of where the hero stands, and the finger held down while the rope swings,
-# until the game has saved wood (it saves every ten seconds of play), or for a minute at most.
+# A short drag toward the blossom tree just left of where the hero stands, then the finger held still there while the
+# rope fells it, then a few small laps round the stump to pick up the logs, and the finger held until the game has
+# saved wood (it saves every ten seconds of play), or for a minute at most.
+drag() {{ xdotool mousemove --window "$window" $((135 + $1)) $((300 + $2)); sleep $3; }}
 xdotool mousemove --window "$window" 135 300 mousedown 1
-for step in $(seq 1 10); do xdotool mousemove --window "$window" $((135 - step * 4)) $((300 - step)); sleep 0.05; done
+drag -40 -10 0.5
+drag 0 0 8
+for lap in 1 2 3; do drag 0 40 0.35; drag 40 0 0.35; drag 0 -40 0.35; drag -40 0 0.35; done
+drag 0 0 0.2
 for second in $(seq 1 60); do
     sleep 1
     grep -q '"res":\[{{"id":"wood"' {1}/GameSave 2>/dev/null && break
