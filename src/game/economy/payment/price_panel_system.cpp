@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/ecs/entity.h"
 #include "game/economy/inventory/resource_items.h"
+#include "game/economy/payment/dot_pole_states.h"
 #include "game/economy/payment/price_panels.h"
 
 namespace Kelvane {
@@ -20,12 +21,6 @@ void SetOpacity(CanvasGroup* group, float opacity) {
     if (group) group->alpha = opacity;
 }
 
-/// The body at a point of its show curves: 0 hidden, 1 shown.
-void ShowBodyAt(ResDotPoleComponent& panel, float time) {
-    SetScale(panel.mainCanvasGroup, panel.showScaleCurve.Evaluate(time));
-    SetOpacity(panel.mainCanvasGroup, panel.showOpacityCurve.Evaluate(time));
-}
-
 /// Counts as the panel shows them: whole numbers with a comma between groups of three digits.
 std::string Grouped(int count) {
     std::string digits = std::to_string(std::abs(static_cast<long long>(count)));
@@ -33,44 +28,12 @@ std::string Grouped(int count) {
     return count < 0 ? "-" + digits : digits;
 }
 
-struct ShowState final : TimedPanelState {
-    ShowState(ResDotPoleComponent& of, Action onDone) : TimedPanelState(of.showDuration, std::move(onDone)), panel(of) {
-        SetScale(of.mainCanvasGroup, 0);
-    }
-    void Apply(float progress) override { ShowBodyAt(panel, progress); }
-    ResDotPoleComponent& panel;
-};
-
 struct BeatState final : TimedPanelState {
     BeatState(ResDotPoleComponent& of, Action onDone) : TimedPanelState(of.beatDuration, std::move(onDone)), panel(of) {
         SetScale(of.mainCanvasGroup, 0);
     }
     void Apply(float progress) override { SetScale(panel.mainCanvasGroup, panel.beatScaleCurve.Evaluate(progress)); }
     ResDotPoleComponent& panel;
-};
-
-/// Pulses the pole for as long as it runs.
-struct IdleState final : PanelState {
-    explicit IdleState(ResDotPoleComponent& of) : panel(of) {}
-    void Update(float deltaTime) override {
-        if (panel.idleDuration <= 0) return;
-        time = std::fmod(time + deltaTime, panel.idleDuration);
-        SetOpacity(panel.poleCanvasGroup, panel.poleIdleOpacityCurve.Evaluate(time / panel.idleDuration));
-    }
-    ResDotPoleComponent& panel;
-    float time = 0;
-};
-
-struct HideState final : TimedPanelState {
-    HideState(ResDotPoleComponent& of, Action onDone)
-        : TimedPanelState(of.showDuration, std::move(onDone)), panel(of) {}
-    void Apply(float progress) override { ShowBodyAt(panel, 1 - progress); }
-    ResDotPoleComponent& panel;
-};
-
-struct HiddenState final : PanelState {
-    explicit HiddenState(ResDotPoleComponent& panel) { ShowBodyAt(panel, 0); }
-    void Update(float) override {}
 };
 
 /// The body shrinks away over the show time while the check mark pops and turns over the completion time.
@@ -81,7 +44,7 @@ struct CompleteState final : TimedPanelState {
         const float seconds = progress * panel.completedDuration;
         const float body =
             IsDone() || panel.showDuration <= 0 ? 0 : std::clamp(1 - seconds / panel.showDuration, 0.f, 1.f);
-        ShowBodyAt(panel, body);
+        ShowDotPoleBodyAt(panel, body);
         CanvasGroup* check = panel.checkCanvasGroup;
         if (!check) return;
         SetScale(check, panel.checkScaleCurve.Evaluate(progress));
@@ -159,7 +122,8 @@ void ResDotPoleSystem::MoveToTarget(ResDotPoleComponent& panel) {
 }
 
 void ResDotPoleSystem::PlayAnimationShow(ResDotPoleComponent& panel) {
-    panel.currentAnimationState.Start<ShowState>(panel, [this, &panel] { PlayIdleAnimation(panel); });
+    panel.currentAnimationState.Start<DotPoleShowState<ResDotPoleComponent>>(
+        panel, [this, &panel] { PlayIdleAnimation(panel); });
 }
 
 void ResDotPoleSystem::PlayAnimationBeat(ResDotPoleComponent& panel) {
@@ -167,15 +131,16 @@ void ResDotPoleSystem::PlayAnimationBeat(ResDotPoleComponent& panel) {
 }
 
 void ResDotPoleSystem::PlayIdleAnimation(ResDotPoleComponent& panel) {
-    panel.currentAnimationState.Start<IdleState>(panel);
+    panel.currentAnimationState.Start<DotPoleIdleState<ResDotPoleComponent>>(panel);
 }
 
 void ResDotPoleSystem::PlayAnimationHide(ResDotPoleComponent& panel) {
-    panel.currentAnimationState.Start<HideState>(panel, [this, &panel] { PlayHiddenAnimation(panel); });
+    panel.currentAnimationState.Start<DotPoleHideState<ResDotPoleComponent>>(
+        panel, [this, &panel] { PlayHiddenAnimation(panel); });
 }
 
 void ResDotPoleSystem::PlayHiddenAnimation(ResDotPoleComponent& panel) {
-    panel.currentAnimationState.Start<HiddenState>(panel);
+    panel.currentAnimationState.Start<DotPoleHiddenState<ResDotPoleComponent>>(panel);
 }
 
 // A second request while the completion runs is dropped.

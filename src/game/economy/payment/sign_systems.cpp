@@ -6,56 +6,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/ecs/entity.h"
+#include "game/economy/payment/dot_pole_states.h"
 #include "game/economy/payment/signs.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
 #include "game/player/player.h"
 
 namespace Kelvane {
-namespace {
-
-/// The body at a point of its show curves: 0 hidden, 1 shown.
-void ShowBodyAt(StaticDotPoleComponent& panel, float time) {
-    CanvasGroup* body = panel.mainCanvasGroup;
-    if (!body) return;
-    body->GetTransform().SetLocalScale(panel.showScaleCurve.Evaluate(time));
-    body->alpha = panel.showOpacityCurve.Evaluate(time);
-}
-
-struct ShowState final : TimedPanelState {
-    ShowState(StaticDotPoleComponent& of, Action onDone)
-        : TimedPanelState(of.showDuration, std::move(onDone)), panel(of) {
-        if (of.mainCanvasGroup) of.mainCanvasGroup->GetTransform().SetLocalScale(0);
-    }
-    void Apply(float progress) override { ShowBodyAt(panel, progress); }
-    StaticDotPoleComponent& panel;
-};
-
-/// Pulses the pole for as long as it runs.
-struct IdleState final : PanelState {
-    explicit IdleState(StaticDotPoleComponent& of) : panel(of) {}
-    void Update(float deltaTime) override {
-        if (panel.idleDuration <= 0) return;
-        time = std::fmod(time + deltaTime, panel.idleDuration);
-        if (panel.poleCanvasGroup)
-            panel.poleCanvasGroup->alpha = panel.poleIdleOpacityCurve.Evaluate(time / panel.idleDuration);
-    }
-    StaticDotPoleComponent& panel;
-    float time = 0;
-};
-
-struct HideState final : TimedPanelState {
-    HideState(StaticDotPoleComponent& of, Action onDone)
-        : TimedPanelState(of.showDuration, std::move(onDone)), panel(of) {}
-    void Apply(float progress) override { ShowBodyAt(panel, 1 - progress); }
-    StaticDotPoleComponent& panel;
-};
-
-struct HiddenState final : PanelState {
-    explicit HiddenState(StaticDotPoleComponent& panel) { ShowBodyAt(panel, 0); }
-    void Update(float) override {}
-};
-
-}  // namespace
+namespace {}  // namespace
 
 void StaticDotPoleUISystem::SetupEvents() {
     KeepFirst<StaticDotPoleUIComponent>(component, [](StaticDotPoleUIComponent& root) { root.ResetRuntimeData(); });
@@ -121,22 +78,23 @@ void StaticDotPoleSystem::MoveToTarget(StaticDotPoleComponent& panel) {
 }
 
 void StaticDotPoleSystem::PlayAnimationShow(StaticDotPoleComponent& panel) {
-    panel.currentAnimationState.Start<ShowState>(panel, [this, &panel] { PlayIdleAnimation(panel); });
+    panel.currentAnimationState.Start<DotPoleShowState<StaticDotPoleComponent>>(
+        panel, [this, &panel] { PlayIdleAnimation(panel); });
 }
 
 void StaticDotPoleSystem::PlayIdleAnimation(StaticDotPoleComponent& panel) {
-    panel.currentAnimationState.Start<IdleState>(panel);
+    panel.currentAnimationState.Start<DotPoleIdleState<StaticDotPoleComponent>>(panel);
 }
 
 void StaticDotPoleSystem::PlayAnimationHide(StaticDotPoleComponent& panel, const Action& onDone) {
-    panel.currentAnimationState.Start<HideState>(panel, [this, &panel, onDone] {
+    panel.currentAnimationState.Start<DotPoleHideState<StaticDotPoleComponent>>(panel, [this, &panel, onDone] {
         if (onDone) onDone();
         PlayHiddenAnimation(panel);
     });
 }
 
 void StaticDotPoleSystem::PlayHiddenAnimation(StaticDotPoleComponent& panel) {
-    panel.currentAnimationState.Start<HiddenState>(panel);
+    panel.currentAnimationState.Start<DotPoleHiddenState<StaticDotPoleComponent>>(panel);
 }
 
 void StaticDotPoleShowerSystem::SetupEvents() {
