@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas_group.h"
