@@ -198,6 +198,7 @@ void ShippedGame::TapUpgradeButton(std::string_view site) {
     RunFor(1.5);
     const auto& station = ComponentAt<UpgradeDotPoleShowerComponent>(site);
     ASSERT_NE(station.currentDotPole.Get(), nullptr) << "the panel is open";
+    Moment("station");
     // In the middle of the button, as a finger would.
     const auto& button = *station.currentDotPole->upgradeButton->Object().GetBehaviour<RectTransform>();
     player.Tap(Vec2(button.WorldPoint(button.LocalRect().Center())));

@@ -120,6 +120,9 @@ protected:
     Kelvane::HealthComponent* NearestStandingTree() const { return NearestStanding("tree"); }
     void CollectWood() { CollectPickups(); }
 
+    /// Called at the moments worth a picture, such as "station" as an upgrade's panel stands open.
+    virtual void Moment(const std::string& /*moment*/) {}
+
     TestPlayer player{*this};
     /// The first time wood was held, from the clock.
     double firstWood = -1;
