@@ -8,7 +8,7 @@ using namespace Morvik::GenericUti;
 
 namespace {
 
-Strings OrDefaultActors(Strings actorNames) {
+Strings OrDefaultActors(const Strings& actorNames) {
     return actorNames.empty() ? Strings{"Tiblo", "Marwen"} : actorNames;
 }
 

@@ -42,10 +42,10 @@ public:
     void SavePng(const std::filesystem::path& file) const;
 
 private:
-    void HandleWindowEvent(const void* event, Engine::Runtime& runtime);
-    void HandlePointerEvent(const void* event);
+    void HandleWindowEvent(const void* raw, Engine::Runtime& runtime);
+    void HandlePointerEvent(const void* raw);
     /// Typing goes to the focused text field, if there is one.
-    static void HandleKeyEvent(const void* event);
+    static void HandleKeyEvent(const void* raw);
     void UpdateSize();
 
     SDL_Window* window = nullptr;

@@ -27,9 +27,7 @@ DataNode KeyAsNode(const DataNode& entry) {
 void ReadParameter(const DataNode& node, Parameter& parameter, const ReadContext& context) {
     const bool hasDefault = node.IsMap() && node.items.size() == 1;
     const DataNode kindNode = hasDefault ? KeyAsNode(node.items[0]) : node;
-    std::vector<std::string> names;
-    for (const auto& choice : KIND_NAMES) names.emplace_back(choice.name);
-    if (const auto index = context.Choose(kindNode, "parameter kind", names)) parameter.kind = KIND_NAMES[*index].value;
+    parameter.kind = ChooseName(kindNode, "parameter kind", KIND_NAMES, context).value_or(parameter.kind);
     if (!hasDefault) return;
     if (parameter.kind == Kind::Bool) {
         bool value = false;

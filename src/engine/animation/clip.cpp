@@ -70,13 +70,9 @@ void ReadTracks(const DataNode& node, std::vector<Clip::Track>& tracks, const Re
         if (!context.ExpectMap(target)) continue;
         for (const DataNode& keyed : target.items) {
             DataNode name{.kind = DataNode::Kind::Scalar, .location = keyed.keyLocation, .text = keyed.key};
-            ClipProperty property{};
-            std::vector<std::string> names;
-            for (const auto& choice : PROPERTY_NAMES) names.emplace_back(choice.name);
-            const auto index = context.Choose(name, "property", names);
-            if (!index) continue;
-            property = PROPERTY_NAMES[*index].value;
-            tracks.push_back(ReadTrack(keyed, target.key, property, context));
+            if (const auto property = ChooseName(name, "property", PROPERTY_NAMES, context)) {
+                tracks.push_back(ReadTrack(keyed, target.key, *property, context));
+            }
         }
     }
 }

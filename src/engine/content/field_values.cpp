@@ -111,6 +111,7 @@ void Read(const DataNode& node, Curve& value, const ReadContext& context) {
     if (fields("linear", points)) value = Curve::Polyline(points);
     if (std::vector<Vec4> rows; fields("keys", rows)) {
         std::vector<Curve::Key> keys;
+        keys.reserve(rows.size());
         for (const Vec4& row : rows) keys.push_back({row.x, row.y, row.z, row.w});
         value = Curve(std::move(keys));
     }

@@ -54,6 +54,17 @@ struct EnumName {
     E value;
 };
 
+/// The value that `given` names; an unknown name is reported, as `what`, with the nearest of the choices.
+template <class E>
+std::optional<E> ChooseName(const DataNode& given, std::string_view what, const std::vector<EnumName<E>>& choices,
+                            const ReadContext& context) {
+    std::vector<std::string> names;
+    names.reserve(choices.size());
+    for (const auto& choice : choices) names.emplace_back(choice.name);
+    const auto index = context.Choose(given, what, names);
+    return index ? std::optional(choices[*index].value) : std::nullopt;
+}
+
 void Read(const DataNode& node, bool& value, const ReadContext& context);
 void Read(const DataNode& node, int& value, const ReadContext& context);
 void Read(const DataNode& node, float& value, const ReadContext& context);
@@ -122,10 +133,7 @@ public:
 private:
     template <class E>
     std::optional<E> Choose(const DataNode& given, const std::vector<EnumName<E>>& choices) const {
-        std::vector<std::string> names;
-        for (const auto& choice : choices) names.emplace_back(choice.name);
-        const auto index = context.Choose(given, "value", names);
-        return index ? std::optional(choices[*index].value) : std::nullopt;
+        return ChooseName(given, "value", choices, context);
     }
 
     const DataNode& node;
@@ -181,6 +189,7 @@ void Read(const DataNode& node, Ref<T>& value, const ReadContext& context) {
     SceneObject* object = context.FindObject(node);
     if (!object) {
         value = nullptr;
+        // NOLINTNEXTLINE(bugprone-branch-clone): the check compares the empty bodies of the discarded branches.
     } else if constexpr (std::is_same_v<T, SceneObject>) {
         value = object;
     } else if constexpr (std::is_same_v<T, Transform>) {

@@ -26,7 +26,7 @@ size_t EditDistance(std::string_view a, std::string_view b) {
 
 std::string UnknownName(std::string_view what, std::string_view name, const std::vector<std::string>& validNames) {
     constexpr size_t MAX_LISTED = 12;
-    const std::string complaint = fmt::format("unknown {} '{}'", what, name);
+    std::string complaint = fmt::format("unknown {} '{}'", what, name);
     if (validNames.empty()) return complaint;
 
     const auto distance = [name](const std::string& valid) { return EditDistance(name, valid); };

@@ -13,6 +13,7 @@ std::string UnknownName(std::string_view what, std::string_view name, const std:
 template <class Map>
 std::vector<std::string> KeysOf(const Map& map) {
     std::vector<std::string> keys;
+    keys.reserve(map.size());
     for (const auto& entry : map) keys.push_back(entry.first);
     return keys;
 }

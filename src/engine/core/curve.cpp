@@ -5,6 +5,7 @@ namespace {
 
 Curve LevelKeysAt(const std::vector<Vec2>& points) {
     std::vector<Curve::Key> keys;
+    keys.reserve(points.size());
     for (const Vec2& point : points) keys.push_back({point.x, point.y});
     return Curve(std::move(keys));
 }

@@ -24,6 +24,7 @@ class Referable {
 public:
     Referable() = default;
     Referable(const Referable&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): an assignment copies nothing and keeps this target's life.
     Referable& operator=(const Referable&) { return *this; }
 
 protected:

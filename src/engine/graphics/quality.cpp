@@ -24,8 +24,8 @@ const QualityLevel& Quality::Settings() const {
     return Describe(level);
 }
 
-const QualityLevel& Quality::Describe(int index) {
-    return LEVELS[std::clamp(index, 0, LEVEL_COUNT - 1)];
+const QualityLevel& Quality::Describe(int level) {
+    return LEVELS[std::clamp(level, 0, LEVEL_COUNT - 1)];
 }
 
 }  // namespace Engine

@@ -40,9 +40,7 @@ void Label::Describe(Fields& fields) {
     fields("size", size);
     if (const DataNode* given = fields.Take("align")) {
         if (given->IsScalar()) {
-            std::vector<std::string> names;
-            for (const auto& choice : ALIGNMENTS) names.emplace_back(choice.name);
-            if (auto index = fields.Context().Choose(*given, "alignment", names)) align = ALIGNMENTS[*index].value;
+            align = ChooseName(*given, "alignment", ALIGNMENTS, fields.Context()).value_or(align);
         } else {
             Read(*given, align, fields.Context());
         }

@@ -2,6 +2,8 @@
 // the object's `Transform`, so that everything else (hits, drawing, game code) reads plain world positions.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
 

@@ -1,5 +1,7 @@
 #include "utility/scene/cor_anim_utility_2d.h"
 
+#include <utility>
+
 #include "engine/core/clock.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/transform.h"
@@ -34,19 +36,19 @@ Routine Tween(Ref<Transform> transform, Vec2 target, float duration, EaseType ea
 }
 
 Routine ScalingTo(Ref<Transform> transform, Vec2 targetScale, float duration, EaseType ease) {
-    return Tween(transform, targetScale, duration, ease,
+    return Tween(std::move(transform), targetScale, duration, ease,
                  {[](const Transform& t) { return t.LocalScale(); },
                   [](Transform& t, const Vec3& scale) { t.SetLocalScale(scale); }});
 }
 
 Routine MovingLocallyTo(Ref<Transform> transform, Vec2 targetPos, float duration, EaseType ease) {
-    return Tween(transform, targetPos, duration, ease,
+    return Tween(std::move(transform), targetPos, duration, ease,
                  {[](const Transform& t) { return t.LocalPosition(); },
                   [](Transform& t, const Vec3& position) { t.SetLocalPosition(position); }});
 }
 
 Routine MovingTo(Ref<Transform> transform, Vec2 targetPos, float duration, EaseType ease) {
-    return Tween(transform, targetPos, duration, ease,
+    return Tween(std::move(transform), targetPos, duration, ease,
                  {[](const Transform& t) { return t.Position(); },
                   [](Transform& t, const Vec3& position) { t.SetPosition(position); }});
 }

@@ -12,7 +12,7 @@ namespace Kelvane {
 /// Which effect, from where, and on how many anchors at most.
 struct PFXTargetSpawnParamaters {
     PFXTargetSpawnParamaters(Engine::Template<EntityComponent> effect, Vec3 applierPos, int spawnCountMax)
-        : Template(std::move(effect)), ApplierPos(applierPos), SpawnCountMax(spawnCountMax) {}
+        : Template(effect), ApplierPos(applierPos), SpawnCountMax(spawnCountMax) {}
 
     Engine::Template<EntityComponent> Template;
     /// Where the applying trigger is; placement uses the target's anchors only.

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/clock.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
@@ -54,8 +56,10 @@ void Bender::CreateEnoughSlots(int count, Vec3 localScale) {
     const int rowLength = std::max(maxRowCount, 1);
     for (int i = static_cast<int>(slots.size()); i < count; ++i) {
         SceneObject& slot = World::Get().CreateObject(fmt::format("Slot_{}", i), &GetTransform());
+        const int place = i % rowLength;  // upwards within a row
+        const int row = i / rowLength;    // rows go backwards
         slot.transform.SetLocalPosition(
-            Vec3(0, spacing.y * static_cast<float>(i % rowLength), spacing.z * static_cast<float>(i / rowLength)));
+            Vec3(0, spacing.y * static_cast<float>(place), spacing.z * static_cast<float>(row)));
         slot.transform.SetLocalRotation(NO_ROTATION);
         slot.transform.SetLocalScale(localScale);
         slots.emplace_back(&slot.transform);

@@ -44,7 +44,7 @@ public:
     /// The first stage whose threshold lies strictly below the ratio; null if there is none.
     const BuildingPart* PartFor(float ratio) const;
     /// Shows that stage's model and hides every other.
-    void ShowOnly(const BuildingPart* part);
+    void ShowOnly(const BuildingPart* shown);
 
     /// The shown stage is saved; needs a non-empty `id`.
     bool isSaveable = false;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/saturate.h"

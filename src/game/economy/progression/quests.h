@@ -167,10 +167,10 @@ public:
     static std::shared_ptr<QuestRuntime> GetNextQuest(QuestComponent& component);
     static bool TryGetNextQuestIndex(const QuestComponent& component, int& nextQuestIndex);
     static int GetNextQuestEndgameIndex(const QuestComponent& component);
-    static void LoadToComponent(QuestComponent& component, const Records<GameData::QuestData>& saveDatas,
-                                const GameData::QuestData& saveDataEndgame);
-    static void SaveFromComponent(const QuestComponent& component, Records<GameData::QuestData>& saveDatas,
-                                  GameData::QuestData& saveDataEndgame);
+    static void LoadToComponent(QuestComponent& component, const Records<GameData::QuestData>& records,
+                                const GameData::QuestData& endgameRecord);
+    static void SaveFromComponent(const QuestComponent& component, Records<GameData::QuestData>& records,
+                                  GameData::QuestData& endgameRecord);
 
 private:
     void SelectNextQuest();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
 #include "engine/ui/button.h"
