@@ -4,8 +4,10 @@
 // to a snowed-in Landing. Each of these is found again after the process starts anew.
 #include "game/combat/enemies/enemy_spawner.h"
 #include "game/combat/health/health.h"
+#include "game/economy/harvest/resource_objects.h"
 #include "game/economy/payment/buildings.h"
 #include "game/economy/progression/quests.h"
+#include "game/world/interface/tutorial_arrow.h"
 #include "shipped/shipped_game.h"
 #include "support/paths.h"
 
@@ -24,6 +26,15 @@ protected:
         throw std::runtime_error("no quest " + id);
     }
     bool IsBuilt(std::string_view site) const { return ComponentAt<BuildingBuilderComponent>(site).isBuilt; }
+    /// The kind of resource object that the guide arrow points at once it has been refreshed; empty if it is hidden.
+    std::string ArrowPointsAt() {
+        RunFor(2.1);
+        const Transform* target = Find<TutorialArrow>("GuideArrow").Target();
+        if (!target) return "";
+        const auto* entity = target->Object().GetBehaviour<Zentho::EntityComponent>();
+        const auto* resObj = entity && entity->owner ? entity->owner->GetComponent<ResObjComponent>() : nullptr;
+        return resObj ? resObj->id->id : "?";
+    }
 };
 
 TEST_F(SnowyShore, TheHeroHarvestsClearsACampLightsTheBeaconAndSailsHomeToWinterOnTheLanding) {
@@ -33,15 +44,24 @@ TEST_F(SnowyShore, TheHeroHarvestsClearsACampLightsTheBeaconAndSailsHomeToWinter
         << "the chain goes on here";
 
     // Firs and boulders here take longer and give more than the green island's. The card asks for firs first, then
-    // stone, then the beacon.
+    // boulders, then the beacon, and the arrow points at what each counts.
     ASSERT_TRUE(player.WalkTo(Hero(), Vec3(0, 0, 5), 0.5f, 5)) << "up the path from the jetty";
+    EXPECT_EQ(ArrowPointsAt(), "fir");
     const int woodBefore = Held("wood");
-    FellNearest("tree");
+    FellNearest("fir");
     CollectPickups();
     EXPECT_GE(Held("wood") - woodBefore, 6) << "a snowy fir gives a heap of logs";
-    GatherUntil(30, 0);
+    for (int fir = 1; fir < 4; ++fir) {
+        FellNearest("fir");
+        CollectPickups();
+    }
     ASSERT_TRUE(RunUntil([this] { return Quest("shore_firs").isRewardApplied; }, 6));
-    GatherUntil(30, 30);
+    ASSERT_TRUE(RunUntil([this] { return Quest("shore_stone").isSetupped; }, 4));
+    EXPECT_EQ(ArrowPointsAt(), "frozen_boulder");
+    for (int boulder = 0; boulder < 4; ++boulder) {
+        FellNearest("frozen_boulder");
+        CollectPickups();
+    }
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(RunUntil([this] { return Quest("shore_stone").isRewardApplied; }, 6));
 
