@@ -2,6 +2,8 @@
 // harbour's boat, which asked for winter on the Landing as it sailed (the Ridge's tests board it): the hero fells the
 // firs and breaks the boulders, knocks down the brutes' camp, raises the beacon, which ends the chain, and sails home
 // to a snowed-in Landing. Each of these is found again after the process starts anew.
+#include <nlohmann/json.hpp>
+
 #include "game/combat/enemies/enemy_spawner.h"
 #include "game/combat/health/health.h"
 #include "game/economy/harvest/resource_objects.h"
@@ -100,6 +102,25 @@ TEST_F(SnowyShore, TheHeroHarvestsClearsACampLightsTheBeaconAndSailsHomeToWinter
     BringInTheRidge();
     EXPECT_TRUE(Find("FirstSnow/Snow").IsActiveSelf());
     EXPECT_TRUE(RunUntil([this] { return Quests().currentQuestIndex == -1; }, 6)) << "the chain stays done";
+}
+
+// The giants' camp with no more than the chain has paid for by now, the rope's and the close weapon's first levels:
+// a minute or two of standing before the tent with the finger down brings it down, a fall at most on the way.
+TEST_F(SnowyShore, TheGiantsCampFallsInAMinuteOrTwoToTheRopeAndCloseWeaponThatTheChainHasBought) {
+    auto save = nlohmann::ordered_json::parse(ReadFile(TestSaves() / "snowy_shore.json"));
+    for (auto& upgrade : save["gameSaveData"]["upgrades"]) upgrade["level"] = 1;
+    WriteSave(save.dump());
+    StartGame("shore");
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(0, 0, 5), 0.5f, 5)) << "up the path from the jetty";
+    ASSERT_TRUE(WalkThrough({Vec3(6, 0, 12), Vec3(8, 0, 20)}, 0.8f)) << "up the east side, clear of the brutes' camp";
+    EXPECT_FALSE(ComponentAt<EnemySpawnerComponent>("Shore/BruteCamp").isSpawning);
+    const double fightStart = Clock();
+    KnockDownCamp("Shore/GiantCamp", "shore");
+    ASSERT_TRUE(ComponentAt<HealthComponent>("Shore/GiantCamp").isDead);
+    const double fight = Clock() - fightStart;
+    std::cout << fmt::format("The giants' camp took {:.0f} s and {} falls.\n", fight, falls);
+    EXPECT_LT(fight, 120);
+    EXPECT_LE(falls, 1);
 }
 
 }  // namespace
