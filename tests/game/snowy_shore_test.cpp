@@ -1,7 +1,7 @@
 // The snowy shore played through the pointer alone, from a save in which the hero has just come ashore by the
 // harbour's boat, which asked for winter on the Landing as it sailed (the Ridge's tests board it): the hero fells the
 // firs and breaks the boulders, knocks down the brutes' camp, raises the beacon, which ends the chain, and sails home
-// to a snowed-in Landing. Each of these is found again after the process starts anew.
+// to a snowed-in Landing. Each of these is found again after the process starts anew; the camp is pitched again.
 #include <nlohmann/json.hpp>
 
 #include "game/combat/enemies/enemy_spawner.h"
@@ -87,6 +87,19 @@ TEST_F(SnowyShore, TheHeroHarvestsClearsACampLightsTheBeaconAndSailsHomeToWinter
     EXPECT_TRUE(IsBuilt("Shore/Beacon")) << "still burning after a restart";
     EXPECT_TRUE(ComponentAt<HealthComponent>("Shore/BruteCamp").isDead);
     EXPECT_TRUE(RunUntil([this] { return Quests().currentQuestIndex == -1; }, 6)) << "the chain stays done";
+
+    // Some minutes later, with the hero down by the jetty, the brutes' camp is pitched again, and it gives up two more
+    // pieces of a map when it falls once more: pieces lost or left lying can always be earned again.
+    RunFor(250);
+    EXPECT_FALSE(ComponentAt<HealthComponent>("Shore/BruteCamp").isDead) << "pitched again";
+    EXPECT_FALSE(Find("Shore/BruteCamp/Wreck").IsActiveSelf());
+    EXPECT_TRUE(Find("Shore/BruteCamp/Model").IsActiveSelf());
+    EXPECT_TRUE(ComponentAt<EnemySpawnerComponent>("Shore/BruteCamp").isActive);
+    const int pieces = Held("dungeon_map");
+    KnockDownCamp("Shore/BruteCamp", "shore");
+    ASSERT_TRUE(ComponentAt<HealthComponent>("Shore/BruteCamp").isDead);
+    CollectPickups();
+    EXPECT_GE(Held("dungeon_map"), pieces + 2);
 
     // Home by the boat on the jetty: the switch saves and reloads into the green island.
     ASSERT_TRUE(player.WalkInto(Hero(), Find("Shore/Boat").transform.Position(), 20)) << "aboard";
