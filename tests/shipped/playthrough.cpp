@@ -211,6 +211,9 @@ bool Playthrough::RunDungeon(const Dungeon& dungeon, Place gates) {
 }
 
 void Playthrough::Advance() {
+    // A close between shooting the pistol empty and putting the rope back on leaves the empty pistol in hand.
+    if (Playable() && HeroComponent<PlayerSkinSwapperComponent>().currentSkinID == "gunner" && Held("ammunition") == 0)
+        Wear("ranger");
     const std::string quest = Current();
     if (Here() == Place::Dungeon) {
         RunDungeon(Loaded("crypt") ? CRYPT : FROST_CAVE, Place::Landing);
@@ -253,9 +256,9 @@ void Playthrough::Advance() {
             (Held("stone") >= 10 || (GoTo(Place::Landing) && Gather(0, 10))) && GoTo(Place::Ridge) &&
             Walk({{51, 0, 58}, {67, 0, 52}}) && PayInto("Ridge/Harbour");
     } else if (quest == "shore_firs") {
-        GoTo(Place::Shore) && Fell("tree");
+        GoTo(Place::Shore) && Fell("fir");
     } else if (quest == "shore_stone") {
-        GoTo(Place::Shore) && Fell("rock");
+        GoTo(Place::Shore) && Fell("frozen_boulder");
     } else if (quest == "beat_giant") {
         if (!GoTo(Place::Shore)) return;
         if (Held("dungeon_map") < 4 && !OpenGateHere(Place::Shore)) {
@@ -264,7 +267,7 @@ void Playthrough::Advance() {
             RunDungeon(FROST_CAVE, Place::Shore);
         }
     } else if (quest == "build_beacon") {
-        GoTo(Place::Shore) && Gather(30, 30) && PayInto("Shore/Beacon");
+        GoTo(Place::Shore) && Gather(30, 30, "fir", "frozen_boulder") && PayInto("Shore/Beacon");
     } else if (quest.empty() && Quests().currentQuestIndex == -1) {
         PlayEndless();
     } else {
@@ -295,6 +298,8 @@ void Playthrough::PlayEndless() {
         Gather(10, 0) && Approach("Landing/Sawmill/Saw") && RunUntil([this] { return Held("wood") < 5; }, 60);
     } else if (const auto* died = dynamic_cast<const Quest_ResObjDied*>(&quest)) {
         Fell(died->resObjID->id);
+    } else if (const auto* anyDied = dynamic_cast<const Quest_AnyResObjDied*>(&quest)) {
+        Fell(anyDied->resObjIDs.front()->id);
     } else {
         const bool stone = dynamic_cast<const Quest_ResItemIncreased*>(&quest) &&
                            dynamic_cast<const Quest_ResItemIncreased&>(quest).resItem->id == "stone";
