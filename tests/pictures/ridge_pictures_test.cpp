@@ -1,6 +1,6 @@
-// Pictures of the Ridge as a player sees it: the rope gap from the Quarry's side, the swing, the storehouse with the
-// camp behind it, the thieves at the storehouse, and the harbour before and after the boat is paid for.
-// `KELVANE_PICTURES=DIR` keeps them.
+// Pictures of the Ridge as a player sees it, walked to from the Landing over the bridge and through the Quarry: the
+// rope gap from the Quarry's side, the swing, the storehouse with the camp behind it, the thieves at the storehouse,
+// and the harbour before and after the boat is paid for. `KELVANE_PICTURES=DIR` keeps them.
 #include "game/combat/health/health.h"
 #include "game/player/gadgets/valley_jumper.h"
 #include "pictures/photographer.h"
@@ -13,15 +13,30 @@ using namespace Kelvane;
 
 class RidgePictures : public ShippedGame {
 protected:
+    /// A player who has laid the bridge and broken the Quarry's camp, carrying what the Ridge's boat costs.
+    void SaveWithTheQuarryDone() {
+        WriteSave(R"({"gameSaveData":{"currentMapGroupID":"green_island",)"
+                  R"("res":[{"id":"plank","count":6},{"id":"stone","count":10}],)"
+                  R"("mapGroups":[{"id":"green_island",)"
+                  R"("resTransactors":[{"id":"quarry_bridge","resCountDatas":[{"id":"wood","paidCount":12},)"
+                  R"({"id":"stone","paidCount":8}]}],)"
+                  R"("buildingBuilders":[{"id":"quarry_bridge","ratio":1.0}],)"
+                  R"("healths":[{"id":"quarry_camp","currentHealth":0}]}]}})");
+    }
+
     TemporaryFolder temporary;
     std::filesystem::path folder = Photographer::Folder(temporary.path);
 };
 
 TEST_F(RidgePictures, TheGapTheStorehouseTheCampAndTheHarbour) {
-    SaveFromTheQuarry();
+    SaveWithTheQuarryDone();
     StartGame();
     Photographer photographer;
-    ArriveAtTheRidgesNearRim();
+    CrossBridge();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(WalkThrough({Vec3(3, 0, 55), Vec3(13, 0, 61)})) << "to the Quarry's east opening";
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("ridge") != nullptr; }, 2)) << "the Ridge is in";
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(18, 0, 62), 0.6f, 4)) << "onto the near rim";
     RunFor(1.5);  // the camera catches up
     photographer.Shoot(folder / "ridge-1-gap.png");
 
