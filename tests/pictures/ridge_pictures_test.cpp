@@ -13,23 +13,12 @@ using namespace Kelvane;
 
 class RidgePictures : public ShippedGame {
 protected:
-    /// A player who has laid the bridge and broken the Quarry's camp, carrying what the Ridge's boat costs.
-    void SaveWithTheQuarryDone() {
-        WriteSave(R"({"gameSaveData":{"currentMapGroupID":"green_island",)"
-                  R"("res":[{"id":"plank","count":6},{"id":"stone","count":10}],)"
-                  R"("mapGroups":[{"id":"green_island",)"
-                  R"("resTransactors":[{"id":"quarry_bridge","resCountDatas":[{"id":"wood","paidCount":12},)"
-                  R"({"id":"stone","paidCount":8}]}],)"
-                  R"("buildingBuilders":[{"id":"quarry_bridge","ratio":1.0}],)"
-                  R"("healths":[{"id":"quarry_camp","currentHealth":0}]}]}})");
-    }
-
     TemporaryFolder temporary;
     std::filesystem::path folder = Photographer::Folder(temporary.path);
 };
 
 TEST_F(RidgePictures, TheGapTheStorehouseTheCampAndTheHarbour) {
-    SaveWithTheQuarryDone();
+    SaveWithTheQuarryOpen();
     StartGame();
     Photographer photographer;
     CrossBridge();
