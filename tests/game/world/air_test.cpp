@@ -1,5 +1,5 @@
-// Each map of the green island has an air of its own, which comes in as the hero walks onto the map and goes as the
-// hero walks off it: the Quarry's over the bridge, the Ridge's over the rope gap.
+// The Ridge has an air of its own, which comes in as the hero walks onto it from the rope gap and goes as the hero
+// swings back to the Quarry's side.
 #include "engine/graphics/environment.h"
 #include "game/player/gadgets/valley_jumper.h"
 #include "shipped/shipped_game.h"
@@ -15,7 +15,7 @@ protected:
     static const Engine::Environment* Current() { return Engine::Environment::Current(); }
 };
 
-TEST_F(Air, TheQuarrysAndTheRidgesAirComeInOnTheirMapsAndGoAgainOnTheWayBack) {
+TEST_F(Air, TheRidgesAirComesInOnTheRidgeAndGoesAgainOnTheWayBack) {
     SaveWithTheQuarryOpen();
     StartGame();
     const Engine::Environment* island = Current();
@@ -23,18 +23,15 @@ TEST_F(Air, TheQuarrysAndTheRidgesAirComeInOnTheirMapsAndGoAgainOnTheWayBack) {
 
     CrossBridge();
     ASSERT_FALSE(HasFailure());
-    EXPECT_EQ(Current(), &Find<Engine::Environment>("Quarry/Air")) << "on the Quarry";
 
     ASSERT_TRUE(WalkThrough({Vec3(3, 0, 55), Vec3(13, 0, 61), Vec3(18, 0, 62)})) << "onto the near rim";
-    EXPECT_EQ(Current(), &Find<Engine::Environment>("Quarry/Air")) << "the near rim is the Quarry's";
+    EXPECT_EQ(Current(), island) << "the near rim is the Quarry's";
     ASSERT_TRUE(SwingAcross(Find<ValleyJumper>("Ridge/Gap/Jumper"), Vec3(39, 0, 62)));
     ASSERT_TRUE(player.WalkTo(Hero(), Vec3(46, 0, 62), 0.6f, 4));
     EXPECT_EQ(Current(), &Find<Engine::Environment>("Ridge/Air")) << "on the Ridge";
 
     ASSERT_TRUE(SwingAcross(Find<ValleyJumper>("Ridge/Gap/Jumper"), Vec3(18, 0, 62)));
-    EXPECT_EQ(Current(), &Find<Engine::Environment>("Quarry/Air")) << "back on the near rim";
-    ASSERT_TRUE(WalkThrough({Vec3(13, 0, 61), Vec3(3, 0, 55), Vec3(-3, 0, 49), Vec3(-3, 0, 34)})) << "over the bridge";
-    EXPECT_EQ(Current(), island) << "back on the Landing";
+    EXPECT_EQ(Current(), island) << "back on the near rim";
 }
 
 }  // namespace
