@@ -275,6 +275,16 @@ void ShippedGame::SaveFromTheQuarry() {
                                                 R"("res":[{"id":"plank","count":6},{"id":"stone","count":10}]}})";
 }
 
+void ShippedGame::SaveWithTheQuarryOpen() {
+    WriteSave(R"({"gameSaveData":{"currentMapGroupID":"green_island",)"
+              R"("res":[{"id":"plank","count":6},{"id":"stone","count":10}],)"
+              R"("mapGroups":[{"id":"green_island",)"
+              R"("resTransactors":[{"id":"quarry_bridge","resCountDatas":[{"id":"wood","paidCount":12},)"
+              R"({"id":"stone","paidCount":8}]}],)"
+              R"("buildingBuilders":[{"id":"quarry_bridge","ratio":1.0}],)"
+              R"("healths":[{"id":"quarry_camp","currentHealth":0}]}]}})");
+}
+
 void ShippedGame::BringInTheRidge() {
     Find<GameManager>("GameManager")
         .masterSystem->gameEvent->OnLoadMapAdditive(&Content::Get().Load<Map>("maps/ridge"));

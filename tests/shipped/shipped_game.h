@@ -84,6 +84,9 @@ protected:
     static constexpr float PICKUP_REACH = 15;
     /// The save of a player who has come through the Quarry carrying what the Ridge's boat costs.
     void SaveFromTheQuarry();
+    /// The save of a player who has laid the bridge and broken the Quarry's camp, carrying what the Ridge's boat costs:
+    /// the Quarry comes in at the start, and the Ridge as the hero walks to the Quarry's east opening.
+    void SaveWithTheQuarryOpen();
     /// The Ridge comes in as the Quarry brings it in.
     void BringInTheRidge();
     /// The Ridge comes in, and the hero stands on the near rim of its gap, at the Quarry's east side.
