@@ -21,10 +21,6 @@
 namespace Kelvane {
 namespace {
 
-void EnableTrigger(ColliderTriggerProxy* area, bool enabled) {
-    if (area && area->Collider()) area->Collider()->SetEnabled(enabled);
-}
-
 PlayerInputComponent* PayerInput(ResCollectorComponent* collector) {
     return collector ? collector->owner->GetComponent<PlayerInputComponent>() : nullptr;
 }
@@ -36,6 +32,24 @@ bool HoldsSome(const ResCollectorComponent& collector, const ResItem* kind) {
 
 bool IsInPlay(const ResDropComponent* pickup) {
     return pickup && pickup->owner->sceneObject->IsActiveInHierarchy() && !pickup->isCollected;
+}
+
+/// Lets go of the pile's pickups that have been collected and gone back to the pool, so that their slots are free.
+void ReleaseReturnedFakeResDrops(Transform& pile) {
+    for (int i = 0; i < pile.ChildCount(); ++i) {
+        Transform& slot = pile.Child(i);
+        for (int j = slot.ChildCount(); j-- > 0;) {
+            if (!slot.Child(j).Object().IsActiveSelf()) slot.Child(j).SetParent(nullptr);
+        }
+    }
+}
+
+/// The first pile slot that holds nothing, if any.
+Transform* TryGetVacantPos(Transform& pile) {
+    for (int i = 0; i < pile.ChildCount(); ++i) {
+        if (pile.Child(i).ChildCount() == 0) return &pile.Child(i);
+    }
+    return nullptr;
 }
 
 /// Seconds between the pile's pickups as they fly to the player, so that the whole pile is taken within a moment.
@@ -244,14 +258,8 @@ void ResConverterSystem::PlayerGetFakeCollectModels(ResConverterComponent& conve
 bool ResConverterSystem::TrySpawnFakeResDrop(ResConverterComponent& converter) {
     if (!converter.fakeResDropParent) return false;
     Transform& parent = *converter.fakeResDropParent;
-    Transform* vacant = nullptr;
-    for (int i = 0; i < parent.ChildCount(); ++i) {
-        Transform& slot = parent.Child(i);
-        for (int j = slot.ChildCount(); j-- > 0;) {
-            if (!slot.Child(j).Object().IsActiveSelf()) slot.Child(j).SetParent(nullptr);
-        }
-        if (!vacant && slot.ChildCount() == 0) vacant = &slot;
-    }
+    ReleaseReturnedFakeResDrops(parent);
+    Transform* vacant = TryGetVacantPos(parent);
     if (!vacant || !gameEvent->OnDropRes) return false;
     ResDropComponent* pickup =
         gameEvent->OnDropRes(converter.fakeResDropTemplate, parent.Position(), vacant->Position());

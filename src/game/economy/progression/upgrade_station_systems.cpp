@@ -78,7 +78,7 @@ void UpgradeDotPoleSystem::OnUpdate(float) {
     entityManager->Foreach<UpgradeDotPoleComponentGroup>([](auto& group) { MoveToTarget(*group.data1); });
 }
 
-void UpgradeDotPoleSystem::Initialize(UpgradeDotPoleComponent& panel, const UpgradeDotPoleSpawnParameter& parameter) {
+void UpgradeDotPoleSystem::Initialize(UpgradeDotPoleComponent& panel, const SpawnParameter& parameter) {
     if (panel.handleOnHidden) {
         gameEvent->OnRemoveInvoke(panel.handleOnHidden);
         panel.handleOnHidden = nullptr;
@@ -102,7 +102,7 @@ void UpgradeDotPoleSystem::Deinitialize(UpgradeDotPoleComponent& panel, const Ac
 }
 
 // The panel reads the holder's counts only here: a pickup while it is open does not recolour it.
-void UpgradeDotPoleSystem::UpdateUI(UpgradeDotPoleComponent& panel, const UpgradeDotPoleSpawnParameter& parameter) {
+void UpgradeDotPoleSystem::UpdateUI(UpgradeDotPoleComponent& panel, const SpawnParameter& parameter) {
     if (!parameter.UpgradeRuntime || !parameter.Upgrade() || !parameter.Holder) return;
     const UpgradeDotPole_UIData data = UpgradeDotePole_UIData_Utilty::GetUIData(
         *parameter.Upgrade(), parameter.CurrentLevel(), parameter.HolderResCounts(), *parameter.Holder);
@@ -135,8 +135,7 @@ void UpgradeDotPoleSystem::UpdateUI(UpgradeDotPoleComponent& panel, const Upgrad
 }
 
 // A purchase that fails changes nothing and gives no feedback.
-void UpgradeDotPoleSystem::ClickUpgradeButton(UpgradeDotPoleComponent& panel,
-                                              const UpgradeDotPoleSpawnParameter& parameter) {
+void UpgradeDotPoleSystem::ClickUpgradeButton(UpgradeDotPoleComponent& panel, const SpawnParameter& parameter) {
     Upgrade* upgrade = parameter.Upgrade();
     if (!upgrade || !parameter.Holder || parameter.CurrentLevel() >= static_cast<int>(upgrade->Levels().size()) - 1)
         return;
@@ -197,20 +196,24 @@ void UpgradeDotPoleShowerSystem::Setup(UpgradeDotPoleShowerComponent& station) {
         station.OnActivated.Add(hideSign);
         station.OnDeactivated.Add(showSign);
     }
-    EnableColliders(station, station.isActive);
-    if (station.isActive) station.OnActivated();
+    if (station.isActive) {
+        EnableColliders(station);
+        station.OnActivated();
+    } else {
+        DisableColliders(station);
+    }
 }
 
 void UpgradeDotPoleShowerSystem::Activate(UpgradeDotPoleShowerComponent& station) {
     station.isInitiallyActive = true;
     station.isActive = true;
-    EnableColliders(station, true);
+    EnableColliders(station);
     station.OnActivated();
 }
 
 void UpgradeDotPoleShowerSystem::Deactivate(UpgradeDotPoleShowerComponent& station) {
     station.isActive = false;
-    EnableColliders(station, false);
+    DisableColliders(station);
     station.OnDeactivated();
 }
 
@@ -218,8 +221,8 @@ void UpgradeDotPoleShowerSystem::Show(UpgradeDotPoleShowerComponent& station, Up
                                       ResCollectorComponent& collector,
                                       const std::shared_ptr<UpgradeHolderComponent::UpgradeRuntime>& entry) {
     if (!station.isActive || station.currentDotPole) return;
-    station.currentDotPole =
-        gameEvent->OnSpawnUpgradeDotPole(UpgradeDotPoleSpawnParameter(station.showPos, entry, &holder, &collector));
+    station.currentDotPole = gameEvent->OnSpawnUpgradeDotPole(
+        UpgradeDotPoleSystem::SpawnParameter(station.showPos, entry, &holder, &collector));
     station.OnDotPoleSpawned();
 }
 
@@ -230,9 +233,12 @@ void UpgradeDotPoleShowerSystem::Hide(UpgradeDotPoleShowerComponent& station) {
     station.OnDotPoleRemoved();
 }
 
-void UpgradeDotPoleShowerSystem::EnableColliders(UpgradeDotPoleShowerComponent& station, bool enabled) {
-    if (station.colliderProxy && station.colliderProxy->Collider())
-        station.colliderProxy->Collider()->SetEnabled(enabled);
+void UpgradeDotPoleShowerSystem::EnableColliders(UpgradeDotPoleShowerComponent& station) {
+    EnableTrigger(station.colliderProxy, true);
+}
+
+void UpgradeDotPoleShowerSystem::DisableColliders(UpgradeDotPoleShowerComponent& station) {
+    EnableTrigger(station.colliderProxy, false);
 }
 
 void UpgradeDotPoleShowerSystem::OnEnter(UpgradeDotPoleShowerComponent& station, Engine::Collider& other) {
