@@ -1,5 +1,7 @@
 #include "game/economy/payment/converters.h"
 
+#include <limits>
+
 #include "economy_world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -193,6 +195,17 @@ TEST_F(Converters, CountsOutliveARestartAndAHugeSavedPileStopsAtTheSlots) {
     Restart();
     EXPECT_EQ(Mill().currentConvertedCount, 2'000'000'000);
     EXPECT_EQ(Mill().fakeResDrops.size(), 3U);
+}
+
+TEST_F(Converters, ABacklogAtTheLimitTakesMoreInputWithoutTurningNegative) {
+    StartOn(MillAt());
+    Mill().currentUnconvertedCount = std::numeric_limits<int>::max();  // as an edited save may hold it
+    Mill().decreaseCooldown = 100;                                     // nothing is eaten meanwhile
+    Hold("wood", 1);
+    WalkTo(Vec3(0));
+    RunFor(1);
+    EXPECT_EQ(Held("wood"), 0);
+    EXPECT_EQ(Mill().currentUnconvertedCount, std::numeric_limits<int>::max());
 }
 
 // Counts that the economy divides by or steps with.

@@ -186,7 +186,7 @@ void ResConverterSystem::DecreaseCooldownToPay(ResConverterComponent& converter,
 void ResConverterSystem::Pay(ResConverterComponent& converter) {
     ResCollectorComponent& collector = *converter.currentCollector;
     if (!HoldsSome(collector, converter.fromItem)) return;
-    ++converter.currentUnconvertedCount;
+    converter.currentUnconvertedCount = SaturatingAdd(converter.currentUnconvertedCount, 1);
     gameEvent->OnDecreaseCollectorItem(collector, converter.fromItem, 1);
     gameEvent->onVibrate(HapticsType::Light);
     gameEvent->OnPlaySFXGive();
