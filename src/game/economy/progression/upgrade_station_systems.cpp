@@ -23,19 +23,10 @@ constexpr float HIDE_DURATION = 0.5f;
 constexpr Color ENOUGH_COLOR{1, 1, 1, 1};
 constexpr Color NOT_ENOUGH_COLOR{1, 0, 0, 1};
 
-void DestroyChildren(Transform& parent) {
-    for (int i = parent.ChildCount(); i-- > 0;) parent.Child(i).Object().Destroy();
-}
-
 void SetTakesPointer(UpgradeDotPoleComponent& panel, bool takes) {
     if (!panel.canvasGroup) return;
     panel.canvasGroup->interactable = takes;
     panel.canvasGroup->blocksRaycasts = takes;
-}
-
-/// Where a panel's rows go: their parent, or the panel itself.
-Transform& RowParent(UpgradeDotPoleComponent& panel, const Ref<RectTransform>& parent) {
-    return parent ? parent->GetTransform() : *panel.owner->transform;
 }
 
 }  // namespace
@@ -108,20 +99,22 @@ void UpgradeDotPoleSystem::UpdateUI(UpgradeDotPoleComponent& panel, const SpawnP
         *parameter.Upgrade(), parameter.CurrentLevel(), parameter.HolderResCounts(), *parameter.Holder);
     if (panel.iconImage) panel.iconImage->sprite = data.Icon;
 
-    Transform& descs = RowParent(panel, panel.descParent);
-    DestroyChildren(descs);
-    for (const UpgradeDotPole_UIData_Desc& desc : data.Descs) {
-        auto& row = panel.descPanelTemplate.Instantiate(&descs);
-        if (row.descText) row.descText->text = desc.DescName + " " + desc.Value;
+    // The old rows leave this frame's layout at once; a panel without a parent for a kind of row shows none.
+    panel.ResetRuntimeData();
+    if (panel.descParent) {
+        for (const UpgradeDotPole_UIData_Desc& desc : data.Descs) {
+            auto& row = panel.descPanelTemplate.Instantiate(&panel.descParent->GetTransform());
+            if (row.descText) row.descText->text = desc.DescName + " " + desc.Value;
+        }
     }
-    Transform& costs = RowParent(panel, panel.resCountParent);
-    DestroyChildren(costs);
-    for (const UpgradeDotPole_UIData_ResCount& cost : data.Costs) {
-        auto& row = panel.resCountPanelTemplate.Instantiate(&costs);
-        if (row.iconImage) row.iconImage->sprite = cost.Icon;
-        if (!row.countText) continue;
-        row.countText->text = std::to_string(cost.Count);
-        row.countText->color = cost.IsEnough ? ENOUGH_COLOR : NOT_ENOUGH_COLOR;
+    if (panel.resCountParent) {
+        for (const UpgradeDotPole_UIData_ResCount& cost : data.Costs) {
+            auto& row = panel.resCountPanelTemplate.Instantiate(&panel.resCountParent->GetTransform());
+            if (row.iconImage) row.iconImage->sprite = cost.Icon;
+            if (!row.countText) continue;
+            row.countText->text = std::to_string(cost.Count);
+            row.countText->color = cost.IsEnough ? ENOUGH_COLOR : NOT_ENOUGH_COLOR;
+        }
     }
 
     if (panel.levelText)
