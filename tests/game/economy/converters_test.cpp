@@ -138,6 +138,9 @@ TEST_F(Converters, OneWoodIsEatenAndTheOutputClockRestsWithTheSignShowingItsProg
     StaticDotPole_ConvesionComponent& sign = *Mill().currentDotPole;
     EXPECT_EQ(sign.conversionRateText->text, "20%");
     EXPECT_NEAR(sign.fillImage->fillAmount, 0.2f, 0.01f);
+    Mill().convertCooldown = 2.625f;  // 12.5% done: a half rounds up
+    Step();
+    EXPECT_EQ(sign.conversionRateText->text, "13%");
     EXPECT_EQ(sign.fromCountText->text, "0");
     EXPECT_EQ(sign.toCountText->text, "");
     EXPECT_EQ(sign.fromIconImage->sprite, Item("wood").icon);

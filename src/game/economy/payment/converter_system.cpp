@@ -293,7 +293,8 @@ void ResConverterSystem::UpdateDotPole(ResConverterComponent& converter) {
     if (!sign) return;
     const float progress =
         converter.baseConvertDuration > 0 ? 1 - converter.convertCooldown / converter.baseConvertDuration : 1;
-    if (sign->conversionRateText) sign->conversionRateText->text = fmt::format("{:.0f}%", 100 * progress);
+    // A whole percentage, a half rounded up.
+    if (sign->conversionRateText) sign->conversionRateText->text = fmt::format("{:.0f}%", std::round(100 * progress));
     if (sign->fillImage) sign->fillImage->fillAmount = progress;
     if (sign->fromIconImage && converter.fromItem) sign->fromIconImage->sprite = converter.fromItem->icon;
     if (sign->fromCountText) sign->fromCountText->text = std::to_string(converter.currentUnconvertedCount);
