@@ -116,10 +116,13 @@ TEST_F(PayInPoints, LeavingStopsPaymentAtOnceWhileUnitsInFlightLand) {
     RunFor(0.2);
     WalkTo(Vec3(0, 0, -20));
     const auto paid = Paid();
-    EXPECT_FALSE(Point().transferAnimations.empty());
+    ASSERT_FALSE(Point().transferAnimations.empty());
+    const Ref<Transform> flown = Point().transferAnimations.front().ResDropModel;
     RunFor(1);
     EXPECT_EQ(Paid(), paid);
     EXPECT_TRUE(Point().transferAnimations.empty());
+    ASSERT_TRUE(flown);
+    EXPECT_FALSE(flown->Object().IsActiveSelf()) << "a landed unit leaves play";
 }
 
 TEST_F(PayInPoints, TakingBackReducesOnlyTheFirstPaidPriceAndSparesACompletePoint) {

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
-#include "engine/core/random.h"
 #include "engine/core/saturate.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
@@ -193,23 +192,16 @@ void ResConverterSystem::Pay(ResConverterComponent& converter) {
     if (!collector.collectPos || !converter.fromItem) return;
     Entity* model = SpawnFromPool(converter.fromItem->transactionModel, collector.collectPos->Position());
     if (!model) return;
-    const float range = ResConverterComponent::END_POS_RANDOM_RANGE;
     const Vec3 base = converter.endPos ? converter.endPos->Position() : converter.owner->transform->Position();
-    const Vec3 landing =
-        base + Vec3(Random::Range(-range, range), Random::Range(-range, range), Random::Range(-range, range));
-    const Ref<Entity> unit = model;
-    converter.transferAnimations.emplace_back(*model->transform, landing, converter.transferDuration,
-                                              converter.transferPosCurve, converter.transferPosCurveExtraY,
-                                              converter.transferScaleCurve, [this, unit] {
-                                                  if (!unit) return;
-                                                  unit->sceneObject->SetActive(false);
-                                                  gameEvent->OnRemovedEntity(*unit);
-                                              });
+    ResDropTransferAnimation::Launch(
+        converter.transferAnimations, *gameEvent, *model,
+        base + ResDropTransferAnimation::GetRandomVector3(ResConverterComponent::END_POS_RANDOM_RANGE),
+        converter.transferDuration, converter.transferPosCurve, converter.transferPosCurveExtraY,
+        converter.transferScaleCurve);
 }
 
 void ResConverterSystem::UpdateTransactionAnimations(ResConverterComponent& converter, float deltaTime) {
-    for (auto& flight : converter.transferAnimations) flight.Update(deltaTime);
-    std::erase_if(converter.transferAnimations, [](const auto& flight) { return flight.IsFinished(); });
+    ResDropTransferAnimation::UpdateFlights(converter.transferAnimations, deltaTime);
 }
 
 // Both clocks run only while input is queued. The input clock keeps what a frame overshoots, and at every unit
