@@ -70,6 +70,7 @@ protected:
     void PlayEndless();
 
     void Watch();
+    void TimeTheFrame();
     bool Finished() const;
 
     /// Plays from a new game to the end; with a generator, closes the game at random moments on the way.
@@ -87,6 +88,8 @@ protected:
     int endlessCleared = 0;
     const void* lastEndless = nullptr;
     bool shotEmpty = false;
+    double slowestFrameSeconds = 0;
+    std::uintptr_t lastScenes = 0;
 };
 
 }  // namespace Testing
