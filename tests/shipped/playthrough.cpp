@@ -85,6 +85,7 @@ bool Playthrough::GoTo(Place target) {
     for (int hops = 0; hops < 6 && Playable() && Here() != target; ++hops) {
         if (!StepToward(target)) return false;
         Moment(PlaceName(Here()));
+        KeepSave(PlaceName(Here()));
     }
     return Playable() && Here() == target;
 }
@@ -371,6 +372,7 @@ void Playthrough::PlayToTheEnd(std::mt19937* closing) {
         if (HasFatalFailure()) break;
     }
     afterEachFrame = nullptr;
+    if (Finished()) KeepSave("late_game");
 }
 
 void Playthrough::Report() const {
@@ -404,6 +406,18 @@ void Playthrough::ExpectTheEnd() {
     const auto& upgrades = HeroComponent<UpgradeHolderComponent>().upgrades;
     for (const auto& upgrade : upgrades) EXPECT_GE(upgrade->level, 1) << "an upgrade of each kind";
     EXPECT_GE(Deaths(), 1) << "a fall on the way";
+}
+
+// Saves at points of progress, for the tests that start from them: `KELVANE_KEEP_SAVES=DIR` keeps the first save of
+// each place the hero comes to, and the last one.
+void Playthrough::KeepSave(const std::string& name) {
+    const char* keepIn = std::getenv("KELVANE_KEEP_SAVES");
+    if (!keepIn || !kept.insert(name).second) return;
+    runtime->SetFocus(false);
+    Preferences::Get().WaitUntilWritten();
+    std::filesystem::copy_file(SaveFolder() / "GameSave", std::filesystem::path(keepIn) / (name + ".json"),
+                               std::filesystem::copy_options::overwrite_existing);
+    runtime->SetFocus(true);
 }
 
 bool Playthrough::Finished() const {

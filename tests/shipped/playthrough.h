@@ -4,6 +4,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 #include "shipped/dungeon_run.h"
@@ -77,6 +78,7 @@ protected:
     void PlayToTheEnd(std::mt19937* closing);
 
     void Report() const;
+    void KeepSave(const std::string& name);
 
     void ExpectTheEnd();
 
@@ -89,6 +91,7 @@ protected:
     const void* lastEndless = nullptr;
     bool shotEmpty = false;
     double slowestFrameSeconds = 0;
+    std::set<std::string> kept;
     std::uintptr_t lastScenes = 0;
 };
 
