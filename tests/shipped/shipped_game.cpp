@@ -1,7 +1,9 @@
 #include "shipped/shipped_game.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/clock.h"
 #include "engine/device/preferences.h"
@@ -120,9 +122,19 @@ void ShippedGame::FellNearest(const std::string& kind) {
     player.Release();
 }
 
+std::string ShippedGame::NearestStandingKind(std::initializer_list<std::string> kinds) const {
+    const auto distance = [this](const std::string& kind) {
+        const HealthComponent* nearest = NearestStanding(kind);
+        return nearest ? glm::distance(Hero().Position(), nearest->owner->transform->Position())
+                       : std::numeric_limits<float>::max();
+    };
+    return std::ranges::min(kinds, {}, distance);
+}
+
 void ShippedGame::GatherUntil(int wood, int stone) {
     for (int round = 0; round < 40 && (Held("wood") < wood || Held("stone") < stone); ++round) {
-        FellNearest(Held("stone") < stone ? "rock" : "tree");
+        FellNearest(Held("stone") < stone ? NearestStandingKind({"rock", "frozen_boulder"})
+                                          : NearestStandingKind({"tree", "fir"}));
         if (testing::Test::HasFailure()) return;
         CollectPickups();
     }

@@ -59,8 +59,10 @@ protected:
     /// Every live entity that has a T, nearest to the hero first.
     template <class T>
     std::vector<T*> NearestWith(const std::function<bool(T&)>& wanted) const;
-    /// The nearest standing resource object of a kind ("tree", "rock").
+    /// The nearest standing resource object of a kind ("tree", "rock", "fir", "frozen_boulder").
     Kelvane::HealthComponent* NearestStanding(const std::string& kind) const;
+    /// Of the kinds given, the one that has a standing object nearest to the hero; the first if none stands.
+    std::string NearestStandingKind(std::initializer_list<std::string> kinds) const;
     /// Walks up to the nearest one of the kind and keeps the finger down, still, until the rope has brought it down.
     void FellNearest(const std::string& kind);
     bool IsBuilt(std::string_view site) const;
@@ -91,7 +93,7 @@ protected:
     bool SwingAcross(const Kelvane::ValleyJumper& jumper, const Vec3& farRim);
     /// Walks over every pickup that lies about nearby, nearest first.
     void CollectPickups();
-    /// Brings down what there is to bring down, nearest first, until the hero holds enough wood and stone.
+    /// Brings down the nearest tree or fir, rock or frozen boulder, until the hero holds enough wood and stone.
     void GatherUntil(int wood, int stone);
     /// Walks through the points in turn, as a finger steers round what stands between them. False at the first point
     /// not reached in time.
