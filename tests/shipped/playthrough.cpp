@@ -1,5 +1,10 @@
 #include "shipped/playthrough.h"
 
+#include <cstdlib>
+#include <fstream>
+
+#include <sys/resource.h>
+
 #include "engine/device/preferences.h"
 #include "engine/ui/button.h"
 #include "framework/ecs/entity.h"
@@ -80,6 +85,7 @@ bool Playthrough::GoTo(Place target) {
     for (int hops = 0; hops < 6 && Playable() && Here() != target; ++hops) {
         if (!StepToward(target)) return false;
         Moment(PlaceName(Here()));
+        KeepSave(PlaceName(Here()));
     }
     return Playable() && Here() == target;
 }
@@ -311,6 +317,7 @@ void Playthrough::PlayEndless() {
 // cleared, and the moment of the next close.
 void Playthrough::Watch() {
     played += FRAME;
+    TimeTheFrame();
     if (++frames % 30 != 0 || !Playable()) return;
     for (const auto& inPlay : Quests().questRuntimes) {
         if (inPlay->currentCount >= inPlay->quest->targetCount) clearedAt.try_emplace(inPlay->quest->id, played);
@@ -321,6 +328,16 @@ void Playthrough::Watch() {
         ++endlessCleared;
     }
     if (closesAt > 0 && played >= closesAt) throw Closed{};
+}
+
+// The slowest frame, scene loads aside: a frame in which the scenes changed, or one behind the loading screen.
+void Playthrough::TimeTheFrame() {
+    std::uintptr_t scenes = 0;
+    for (const auto& scene : World::Get().Scenes()) scenes ^= reinterpret_cast<std::uintptr_t>(scene.get());
+    const SceneObject* loading = TryFind("Loading");
+    if (scenes == lastScenes && loading && !loading->IsActiveSelf())
+        slowestFrameSeconds = std::max(slowestFrameSeconds, lastFrameCpuSeconds);
+    lastScenes = scenes;
 }
 
 void Playthrough::PlayToTheEnd(std::mt19937* closing) {
@@ -360,6 +377,7 @@ void Playthrough::PlayToTheEnd(std::mt19937* closing) {
         if (HasFatalFailure()) break;
     }
     afterEachFrame = nullptr;
+    if (Finished()) KeepSave("late_game");
 }
 
 void Playthrough::Report() const {
@@ -369,6 +387,16 @@ void Playthrough::Report() const {
     for (const auto& [at, quest] : times) std::cout << fmt::format("{:>8.0f} s  {}\n", at, quest);
     std::cout << fmt::format("{} endless quests, {} falls, {} closes, {:.0f} s of play in all.\n", endlessCleared,
                              Deaths(), closes, played);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
+    std::cout << fmt::format(
+        "The slowest frame took {:.2f} ms of processor time, scene loads aside; memory peaked at "
+        "{:.0f} MB.\n",
+        slowestFrameSeconds * 1000, peakMb);
+    // For the benchmarks, which run the playthrough in the optimised build.
+    if (const char* figures = std::getenv("KELVANE_FIGURES"))
+        std::ofstream(figures) << fmt::format("worst_frame_ms {}\nmemory_mb {}\n", slowestFrameSeconds * 1000, peakMb);
 }
 
 void Playthrough::ExpectTheEnd() {
@@ -383,6 +411,18 @@ void Playthrough::ExpectTheEnd() {
     const auto& upgrades = HeroComponent<UpgradeHolderComponent>().upgrades;
     for (const auto& upgrade : upgrades) EXPECT_GE(upgrade->level, 1) << "an upgrade of each kind";
     EXPECT_GE(Deaths(), 1) << "a fall on the way";
+}
+
+// Saves at points of progress, for the tests that start from them: `KELVANE_KEEP_SAVES=DIR` keeps the first save of
+// each place the hero comes to, and the last one.
+void Playthrough::KeepSave(const std::string& name) {
+    const char* keepIn = std::getenv("KELVANE_KEEP_SAVES");
+    if (!keepIn || !kept.insert(name).second) return;
+    runtime->SetFocus(false);
+    Preferences::Get().WaitUntilWritten();
+    std::filesystem::copy_file(SaveFolder() / "GameSave", std::filesystem::path(keepIn) / (name + ".json"),
+                               std::filesystem::copy_options::overwrite_existing);
+    runtime->SetFocus(true);
 }
 
 bool Playthrough::Finished() const {
