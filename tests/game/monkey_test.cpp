@@ -11,16 +11,21 @@
 #include "engine/ui/rect_transform.h"
 #include "game/combat/health/health.h"
 #include "shipped/shipped_game.h"
+#include "support/paths.h"
 
 namespace Testing {
 namespace {
 
 class Monkey : public ShippedGame {
 protected:
-    /// Plays for that many seconds of game time, and returns the save it leaves.
-    std::string Play(std::uint64_t monkeySeed, double seconds) {
-        std::filesystem::remove_all(SaveFolder());
-        StartGame();
+    /// Plays for that many seconds of game time, from a new game or from a save, and returns the save it leaves.
+    std::string Play(std::uint64_t monkeySeed, double seconds, const std::filesystem::path& from = {}) {
+        if (from.empty()) {
+            std::filesystem::remove_all(SaveFolder());
+        } else {
+            UseSave(from);
+        }
+        StartGame("");
         random.seed(monkeySeed);
         while (Clock() < seconds && !HasFatalFailure()) Act();
         runtime->SetFocus(false);
@@ -49,7 +54,10 @@ private:
     }
 
     void ExpectFinite() {
-        const Vec3 hero = Hero().Position();
+        // Between a fall and the game coming back there is no hero.
+        const SceneObject* found = TryFind("Hero");
+        if (!found) return;
+        const Vec3 hero = found->transform.Position();
         ASSERT_TRUE(std::isfinite(hero.x) && std::isfinite(hero.y) && std::isfinite(hero.z)) << "at " << Clock();
         const Vec3 camera = Camera::Main()->GetTransform().Position();
         ASSERT_TRUE(std::isfinite(camera.x) && std::isfinite(camera.y) && std::isfinite(camera.z));
@@ -119,6 +127,15 @@ TEST_F(Monkey, RandomPlayFromAnEmptySaveNeverBreaksAndTheSameSeedGivesTheSameSav
     const std::string again = Play(11, 240);
     EXPECT_EQ(first, again);
     EXPECT_NE(Play(12, 240), first) << "another monkey plays another game";
+}
+
+// From saves of a playthrough: in the Quarry, on the Ridge, on the snowy shore, and with the whole chain done.
+TEST_F(Monkey, RandomPlayFromPointsOfProgressNeverBreaks) {
+    for (const char* save : {"progress_quarry", "progress_ridge", "progress_shore", "late_game"}) {
+        SCOPED_TRACE(save);
+        Play(21, 120, TestSaves() / (std::string(save) + ".json"));
+        if (HasFatalFailure()) return;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Saves that a player could never have made (extreme and negative numbers, unknown and repeated ids, wrong types,
-// texts that look like paths), cut from a save made by playing: each one starts and plays on.
+// texts that look like paths), cut from the save of a game played to its end: each one starts and plays on.
 #include <random>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +7,7 @@
 #include "engine/device/preferences.h"
 #include "game/combat/health/health.h"
 #include "shipped/shipped_game.h"
+#include "support/paths.h"
 
 namespace Testing {
 namespace {
@@ -43,25 +44,11 @@ void Mutate(Json& value, std::mt19937& random) {
     }
 }
 
-class MutatedSaves : public ShippedGame {
-protected:
-    /// A save from a little play: a hut paid for in part, wood and stone held, the hint seen.
-    std::string PlayedSave() {
-        StartGame();
-        for (int tree = 0; tree < 2; ++tree) {
-            FellNearestTree();
-            CollectWood();
-        }
-        player.WalkTo(Hero(), Find("Landing/Hut/PayIn").transform.Position(), 0.4f);
-        RunFor(2);
-        runtime->SetFocus(false);
-        Preferences::Get().WaitUntilWritten();
-        return ReadFile(SaveFolder() / "GameSave");
-    }
-};
+using MutatedSaves = ShippedGame;
 
 TEST_F(MutatedSaves, EachStartsAndPlaysOn) {
-    const Json played = Json::parse(PlayedSave());
+    // The save that a playthrough left at its end, with the whole chain done.
+    const Json played = Json::parse(ReadFile(TestSaves() / "late_game.json"));
     std::mt19937 random(5);
     for (int mutation = 0; mutation < 60 && !HasFailure(); ++mutation) {
         Json save = played;
@@ -73,7 +60,7 @@ TEST_F(MutatedSaves, EachStartsAndPlaysOn) {
         Shutdown();
         std::filesystem::remove_all(SaveFolder());
         WriteFile(SaveFolder() / "GameSave", save.dump());
-        StartGame();
+        StartGame("");
         if (HasFatalFailure()) return;
         // Walk about and swing for a while: whatever was loaded is used.
         FellNearestTree();
