@@ -1,6 +1,6 @@
 #include "app/options.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <random>
 
@@ -22,13 +22,14 @@ std::filesystem::path DefaultSaveFolder() {
 
 /// "WxH", each side 1 to 8192.
 std::optional<std::pair<int, int>> ReadSize(const std::string& text) {
+    // Unlike a scanned "%d", a number too long for an int is reported here rather than left undefined.
     int width = 0;
     int height = 0;
-    char separator = 0;
-    char rest = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &separator, &height, &rest) != 3 || separator != 'x') {
-        return std::nullopt;
-    }
+    const char* const end = text.data() + text.size();
+    const auto [widthEnd, widthError] = std::from_chars(text.data(), end, width);
+    if (widthError != std::errc{} || widthEnd == end || *widthEnd != 'x') return std::nullopt;
+    const auto [heightEnd, heightError] = std::from_chars(widthEnd + 1, end, height);
+    if (heightError != std::errc{} || heightEnd != end) return std::nullopt;
     const auto inRange = [](int side) { return side >= 1 && side <= MAX_WINDOW_SIDE; };
     if (!inRange(width) || !inRange(height)) return std::nullopt;
     return std::pair(width, height);

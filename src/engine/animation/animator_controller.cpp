@@ -41,6 +41,7 @@ void ReadParameter(const DataNode& node, Parameter& parameter, const ReadContext
 /// Parameter names as the designer wrote them, for advice on a misspelling.
 std::vector<std::string> NamesOf(const std::vector<Parameter>& parameters) {
     std::vector<std::string> names;
+    names.reserve(parameters.size());
     for (const Parameter& parameter : parameters) names.push_back(parameter.name);
     return names;
 }

@@ -12,12 +12,6 @@ const std::vector<EnumName<MeshPiece::Shape>> SHAPES{
     {"Lathe", MeshPiece::Shape::Lathe}, {"Extrusion", MeshPiece::Shape::Extrusion},
 };
 
-std::vector<std::string> ShapeNames() {
-    std::vector<std::string> names;
-    for (const auto& shape : SHAPES) names.emplace_back(shape.name);
-    return names;
-}
-
 void CheckSize(Fields& fields, const Vec3& size) {
     fields.Check(size.x > 0 && size.y > 0 && size.z > 0, "size", "must be above 0 on every axis");
 }
@@ -37,9 +31,9 @@ bool RequiredList(Fields& fields, const char* key, std::vector<Vec2>& list) {
 
 void Read(const DataNode& node, MeshPiece& piece, const ReadContext& context) {
     const DataNode entry = node.AsNamedEntry();
-    const auto shape = context.Choose({.location = entry.keyLocation, .text = entry.key}, "shape", ShapeNames());
+    const auto shape = ChooseName({.location = entry.keyLocation, .text = entry.key}, "shape", SHAPES, context);
     if (!shape) return;
-    piece.shape = SHAPES[*shape].value;
+    piece.shape = *shape;
     if (piece.shape == MeshPiece::Shape::Cone) piece.top = 0;
     Fields fields(entry, context);
     piece.Describe(fields);

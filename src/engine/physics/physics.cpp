@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/simulation.h"
@@ -88,8 +90,7 @@ std::vector<Collider*> OverlapSphere(const Vec3& position, float radius, LayerMa
     world.Simulation().contactTest(&probe, overlaps);
 
     std::ranges::sort(overlaps.found, {}, &ColliderProxy::serial);
-    const auto [end, last] = std::ranges::unique(overlaps.found);
-    overlaps.found.erase(end, last);
+    overlaps.found.erase(std::unique(overlaps.found.begin(), overlaps.found.end()), overlaps.found.end());
     std::vector<Collider*> colliders;
     for (ColliderProxy* proxy : overlaps.found) colliders.push_back(&proxy->collider);
     return colliders;

@@ -7,6 +7,8 @@
 
 #include <unordered_map>
 
+#include <fmt/format.h>
+
 #include "engine/content/content.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/texture.h"

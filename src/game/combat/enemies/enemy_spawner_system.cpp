@@ -254,6 +254,7 @@ void EnemySpawnerSystem::FinishSpawn(SpawnPos& point, Entity& enemy) {
     if (Transform* at = point.pos) {
         at->SetLocalScale(1);
         std::vector<Transform*> children;
+        children.reserve(static_cast<size_t>(at->ChildCount()));
         for (int i = 0; i < at->ChildCount(); ++i) children.push_back(&at->Child(i));
         for (Transform* child : children) {
             child->SetParent(nullptr);

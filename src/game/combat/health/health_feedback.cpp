@@ -74,7 +74,7 @@ void HealthSystem::PlayRessurectedAnimation(HealthComponent& health) {
     StartAnimation(health, nullptr);
     SetModelScale(health, Vec3(0));
     SetColors(health, [&](const auto&) { return health.colorResurrected; });
-    auto clock = std::make_shared<AnimationClock>(0.0f, health.ressurectedAnimationCooldownDuration);
+    auto clock = std::make_shared<AnimationClock>(AnimationClock{.wait = health.ressurectedAnimationCooldownDuration});
     Ref<HealthComponent> held = &health;
     StartAnimation(health, std::make_shared<UpdateEvent>(
                                [held, clock](float deltaTime) {

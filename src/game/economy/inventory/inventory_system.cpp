@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/format.h>
+
 #include "engine/core/saturate.h"
 #include "engine/device/device.h"
 #include "engine/graphics/camera.h"
@@ -31,9 +33,8 @@ Vec2 GetScreenPos(const Vec3& worldPos) {
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!camera) return Vec2(0);
     const Vec3 screen = camera->WorldToScreenPoint(worldPos);
-    const Vec2 size = Engine::Device::Get().screenSize;
-    return {screen.x - static_cast<float>(static_cast<int>(size.x) / 2),
-            screen.y - static_cast<float>(static_cast<int>(size.y) / 2)};
+    const Vec2 centre = glm::floor(Engine::Device::Get().screenSize * 0.5f);  // whole pixels
+    return {screen.x - centre.x, screen.y - centre.y};
 }
 
 }  // namespace

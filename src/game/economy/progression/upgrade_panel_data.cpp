@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "framework/ecs/entity.h"
 #include "game/economy/progression/upgrade_stations.h"
 #include "game/player/swing/swing.h"
@@ -27,7 +29,7 @@ std::vector<UpgradeDotPole_UIData_ResCount> GetCosts(const Upgrade& upgrade, int
     std::vector<UpgradeDotPole_UIData_ResCount> rows;
     const auto levels = upgrade.Levels();
     if (isLevelMax || level + 1 >= static_cast<int>(levels.size())) return rows;
-    for (const ResCount& cost : levels[static_cast<size_t>(level + 1)]->costs) {
+    for (const ResCount& cost : levels[static_cast<size_t>(level) + 1]->costs) {
         const auto held = std::ranges::find(holderResCounts, cost.item, &ResCount::item);
         const bool isEnough = held != holderResCounts.end() && held->count >= cost.count;
         rows.emplace_back(cost.item ? cost.item->icon : nullptr, cost.count, isEnough);

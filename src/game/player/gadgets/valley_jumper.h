@@ -73,7 +73,7 @@ private:
     void OnPlayerEnter(Collider& other);
     void StartSwing(Entity& player);
     void SetupPlayer(Entity& player);
-    void HandBack(Ref<Entity> player);
+    void HandBack(const Ref<Entity>& player);
     Routine Swing(Ref<Entity> player, Ref<Transform> landing);
     /// The share of the way to its target point that the character covers this frame.
     float Follow() const;

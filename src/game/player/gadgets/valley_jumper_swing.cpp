@@ -96,7 +96,7 @@ float ValleyJumper::Follow() const {
     return std::clamp(Time::DeltaTime() * swingSpeed, 0.0f, 1.0f);
 }
 
-void ValleyJumper::HandBack(Ref<Entity> player) {
+void ValleyJumper::HandBack(const Ref<Entity>& player) {
     if (!player) return;
     if (Rigidbody* body = player->sceneObject->GetBehaviour<Rigidbody>()) body->SetKinematic(false);
     GameEvent* bus = Bus();

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/device/device.h"
 #include "engine/graphics/camera.h"
