@@ -8,8 +8,9 @@ using namespace Morvik::GenericUti;
 
 namespace {
 
-Strings OrDefaultActors(const Strings& actorNames) {
-    return actorNames.empty() ? Strings{"Tiblo", "Marwen"} : actorNames;
+Strings OrDefaultActors(Strings actorNames) {
+    if (actorNames.empty()) return {"Tiblo", "Marwen"};
+    return actorNames;
 }
 
 std::string Branch(const DSyntaxSettings& settings, std::string_view name) {
