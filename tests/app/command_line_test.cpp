@@ -126,6 +126,13 @@ TEST_F(CommandLine, FaultyContentOrABadOptionGivesOneClearMessageAndANonZeroExit
     const Outcome badOption = Run("--frames none");
     EXPECT_NE(badOption.status, 0);
     EXPECT_THAT(badOption.output, HasSubstr("--frames"));
+
+    // 4294967836 is 540 once cut to 32 bits.
+    for (const char* size : {"4294967836x960", "540x", "540x960x2", "0x960"}) {
+        const Outcome badSize = Run(fmt::format("--size {} {}", size, Headless(1)));
+        EXPECT_NE(badSize.status, 0) << size;
+        EXPECT_THAT(badSize.output, HasSubstr("--size")) << size;
+    }
 }
 
 }  // namespace
