@@ -319,6 +319,10 @@ void Playthrough::Watch() {
     played += FRAME;
     TimeTheFrame();
     if (++frames % 30 != 0 || !Playable()) return;
+    if (Deaths() > fallsSeen) {
+        fallsSeen = Deaths();
+        fellDuring[Current().empty() ? "the endless quests" : Current()] += 1;
+    }
     for (const auto& inPlay : Quests().questRuntimes) {
         if (inPlay->currentCount >= inPlay->quest->targetCount) clearedAt.try_emplace(inPlay->quest->id, played);
     }
@@ -387,6 +391,7 @@ void Playthrough::Report() const {
     for (const auto& [at, quest] : times) std::cout << fmt::format("{:>8.0f} s  {}\n", at, quest);
     std::cout << fmt::format("{} endless quests, {} falls, {} closes, {:.0f} s of play in all.\n", endlessCleared,
                              Deaths(), closes, played);
+    for (const auto& [quest, count] : fellDuring) std::cout << fmt::format("{} falls during {}\n", count, quest);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double peakMb = static_cast<double>(usage.ru_maxrss) / 1024;

@@ -92,6 +92,9 @@ protected:
     bool shotEmpty = false;
     double slowestFrameSeconds = 0;
     std::set<std::string> kept;
+    /// The falls seen, and the quests in play at each.
+    int fallsSeen = 0;
+    std::map<std::string, int> fellDuring;
     std::uintptr_t lastScenes = 0;
 };
 
