@@ -319,9 +319,17 @@ void Playthrough::Watch() {
     played += FRAME;
     TimeTheFrame();
     if (++frames % 30 != 0 || !Playable()) return;
+    // Just after a fall the game comes back with its first quest in place until the quest in play is chosen again.
+    const QuestComponent& quests = Quests();
+    const int index = quests.currentQuestIndex;
     if (Deaths() > fallsSeen) {
         fallsSeen = Deaths();
-        fellDuring[Current().empty() ? "the endless quests" : Current()] += 1;
+        fellDuring[questInPlay] += 1;
+    } else if (index == -1) {
+        questInPlay = "the endless quests";
+    } else if (index < static_cast<int>(quests.questRuntimes.size()) &&
+               !quests.questRuntimes[static_cast<size_t>(index)]->isRewardApplied) {
+        questInPlay = Current();
     }
     for (const auto& inPlay : Quests().questRuntimes) {
         if (inPlay->currentCount >= inPlay->quest->targetCount) clearedAt.try_emplace(inPlay->quest->id, played);

@@ -94,6 +94,7 @@ protected:
     std::set<std::string> kept;
     /// The falls seen, and the quests in play at each.
     int fallsSeen = 0;
+    std::string questInPlay = "chop_trees";
     std::map<std::string, int> fellDuring;
     std::uintptr_t lastScenes = 0;
 };
