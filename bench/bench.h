@@ -48,5 +48,6 @@ using Report = std::function<void(const Figure&)>;
 void MeasureCalls(const Report& report);
 void MeasureWorld(const Setup& setup, const Report& report);
 void MeasureDrawing(const Setup& setup, const Report& report);
+void MeasurePlaythrough(const Setup& setup, const Report& report);
 
 }  // namespace Bench

@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
         if (setup.Wants("bus_ratio")) Bench::MeasureCalls(report);
         Bench::MeasureWorld(setup, report);
         Bench::MeasureDrawing(setup, report);
+        Bench::MeasurePlaythrough(setup, report);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 2;

@@ -171,8 +171,6 @@ void MeasureWorld(const Setup& setup, const Report& report) {
     if (setup.Wants("busy_realtime")) {
         report({"busy_realtime", BusyRealtime(setup), 16, false, "50 enemies at the hero, 200 pickups, 500 trees"});
     }
-    if (setup.Wants("worst_frame_ms")) report({"worst_frame_ms", std::nullopt, 8, true, "needs the playthrough"});
-    if (setup.Wants("memory_mb")) report({"memory_mb", std::nullopt, 150, true, "needs the playthrough"});
 }
 
 }  // namespace Bench

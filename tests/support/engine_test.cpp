@@ -1,6 +1,7 @@
 #include "support/engine_test.h"
 
 #include "engine/content/object_builder.h"
+#include "support/frame_figures.h"
 
 namespace Testing {
 
@@ -45,8 +46,11 @@ SceneObject& EngineTest::Find(std::string_view path) const {
 
 void EngineTest::Step(int frames, double frameSeconds) {
     if (!runtime) Boot();
+    FrameFigures* figures = FrameFigures::Asked();
     for (int frame = 0; frame < frames; ++frame) {
+        if (figures) figures->Begin();
         runtime->RunFrame(frameSeconds);
+        if (figures) figures->End();
         if (afterEachFrame) afterEachFrame();
     }
 }
@@ -78,6 +82,7 @@ std::vector<std::string> EngineTest::TakeComplaints() {
 
 void EngineTest::TearDown() {
     Shutdown();
+    if (const FrameFigures* figures = FrameFigures::Asked()) figures->Write();
     EXPECT_THAT(complaints, testing::IsEmpty());
 }
 
