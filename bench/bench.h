@@ -38,6 +38,8 @@ void CountAllocations(bool isOn);
 std::uint64_t Allocations();
 
 double Seconds(std::chrono::steady_clock::time_point since);
+/// CPU time that the calling thread has used, in seconds.
+double CpuSeconds();
 /// Peak resident memory of this process, in megabytes.
 double PeakResidentMb();
 /// Resident memory of this process now, in megabytes.
