@@ -12,6 +12,7 @@ namespace Zentho {
 void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
     types.AddBehaviour<EntityComponent>("EntityComponent");
     types.AddBehaviour<EntityComponentProxy>("EntityComponentProxy");
+    types.AddBehaviour<AutoInitializeEntityComponent>("AutoInitializeEntityComponent");
     types.AddBehaviour<GameMainUpdater>("GameMainUpdater");
     types.AddBehaviour<FadeLayer>("FadeLayer").Operation("ForceOverlay", &FadeLayer::ForceOverlay);
     types.AddBehaviour<SplineMeshComponent>("SplineMeshComponent");

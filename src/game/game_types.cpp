@@ -22,7 +22,6 @@ namespace {
 void RegisterFlowTypes(TypeRegistry& types, ECSDefinition& ecs) {
     Zentho::RegisterSaveTypes(types);
     types.AddBehaviour<GameManager>("GameManager");
-    types.AddBehaviour<AutoInitializeEntityComponent>("AutoInitializeEntityComponent");
     types.AddData<IntersceneRuntime>("IntersceneRuntime");
     ecs.AddComponent<IntersceneManagerComponent>("IntersceneManagerComponent");
     types.AddBehaviour<AnimationEventBroadcaster>("AnimationEventBroadcaster")

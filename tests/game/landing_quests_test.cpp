@@ -22,33 +22,7 @@ using namespace Kelvane;
 
 class LandingQuests : public ShippedGame {
 protected:
-    QuestComponent& Quests() const { return ComponentAt<QuestComponent>("Quests"); }
-    /// The id of the quest in play; empty before the first and after the chain.
-    std::string Current() const {
-        const QuestComponent& quests = Quests();
-        const int index = quests.currentQuestIndex;
-        return index >= 0 && index < static_cast<int>(quests.questRuntimes.size())
-                   ? quests.questRuntimes[static_cast<size_t>(index)]->quest->id
-                   : "";
-    }
-    std::string Card() const { return Find<Label>("QuestCard/Panel/Card/Title").text; }
     int RopeLevel() const { return HeroComponent<UpgradeHolderComponent>().upgrades.at(0)->level; }
-
-    /// Walks to a ring in front of a building, round its west side from wherever the hero is, since the pointer
-    /// walks in straight lines and a finished building stands in the way.
-    bool Approach(std::string_view ring) {
-        const Vec3 at = Find(ring).transform.Position();
-        if (player.WalkTo(Hero(), at, 0.4f, 4)) return true;
-        const float side = at.x - 4.5f;
-        player.WalkTo(Hero(), Vec3(side, 0, Hero().Position().z), 0.6f, 6);
-        player.WalkTo(Hero(), Vec3(side, 0, at.z - 2), 0.6f, 6);
-        return player.WalkTo(Hero(), at, 0.4f);
-    }
-
-    /// Stands in a ring until the condition holds.
-    bool PayAt(std::string_view ring, const std::function<bool()>& done, double seconds = 15) {
-        return Approach(ring) && RunUntil(done, seconds);
-    }
 
     /// Does what the quest in play asks, once.
     void Play(const std::string& quest) {
@@ -71,6 +45,9 @@ protected:
                 << "planks sawn";
         } else if (quest == "train_rope") {
             TrainRope();
+            const auto& station = ComponentAt<UpgradeDotPoleShowerComponent>("Landing/RopePost");
+            ASSERT_NE(station.currentDotPole.Get(), nullptr);
+            EXPECT_EQ(station.currentDotPole->levelText->text, "LVL 2") << "the panel shows the next level";
         } else if (quest == "build_bridge") {
             CrossBridge();
         } else if (quest == "break_quarry_rocks") {
@@ -85,26 +62,6 @@ protected:
         } else if (quest == "forge_ammunition") {
             ForgeAmmunition(Held("ammunition") + 3);
         }
-    }
-
-    void TrainRope() {
-        GatherUntil(8, 7);
-        if (!IsBuilt("Landing/RopePost")) {
-            ASSERT_TRUE(PayAt("Landing/RopePost/PayIn", [this] { return IsBuilt("Landing/RopePost"); }));
-        }
-        ASSERT_TRUE(Approach("Landing/RopePost/Station"));
-        RunFor(0.5);
-        const auto& station = ComponentAt<UpgradeDotPoleShowerComponent>("Landing/RopePost");
-        ASSERT_NE(station.currentDotPole.Get(), nullptr) << "the panel is open";
-        EXPECT_EQ(station.currentDotPole->levelText->text, "LVL 1");
-        const int attack = HeroComponent<SwingComponent>().currentAttackPower;
-        // In the middle of the button, as a finger would.
-        const auto& button = *station.currentDotPole->upgradeButton->Object().GetBehaviour<RectTransform>();
-        player.Tap(Vec2(button.WorldPoint(button.LocalRect().Center())));
-        EXPECT_EQ(RopeLevel(), 1) << "bought by the tap";
-        EXPECT_GT(HeroComponent<SwingComponent>().currentAttackPower, attack) << "hits harder at once";
-        RunFor(0.2);
-        EXPECT_EQ(station.currentDotPole->levelText->text, "LVL 2");
     }
 
     void ExpectRewardsOf(int coins) { EXPECT_EQ(Held("coin"), coins); }

@@ -29,6 +29,7 @@ protected:
 TEST_F(SnowyShore, TheHeroHarvestsClearsACampLightsTheBeaconAndSailsHomeToWinterOnTheLanding) {
     UseSave(TestSaves() / "snowy_shore.json");
     StartGame("shore");
+    EXPECT_EQ(Find("CameraRig/MainCamera/Environment").transform.ChildCount(), 1) << "snow falls before the camera";
     EXPECT_TRUE(RunUntil([this] { return Quests().currentQuestIndex >= 0 && Quest("shore_firs").isSetupped; }, 6))
         << "the chain goes on here";
 
@@ -71,6 +72,7 @@ TEST_F(SnowyShore, TheHeroHarvestsClearsACampLightsTheBeaconAndSailsHomeToWinter
     ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
     EXPECT_EQ(World::Get().FindScene("shore"), nullptr);
     Step(3);
+    EXPECT_EQ(Find("CameraRig/MainCamera/Environment").transform.ChildCount(), 0) << "and none on the green island";
     // The snow lies with the harbour that asked for it.
     BringInTheRidge();
     EXPECT_TRUE(Find("FirstSnow/Snow").IsActiveSelf()) << "winter came while the hero was away";

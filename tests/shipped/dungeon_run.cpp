@@ -58,9 +58,10 @@ const Dungeon FROST_CAVE{"frost_cave",
                           {-4, 0, 26.5f},
                           {-4, 0, 31}}};
 
+// The gates of whichever map group is in: the Landing's, or the snowy shore's.
 DungeonEntranceSpawnerComponent& DungeonRun::Gates() const {
-    return *Find<Zentho::EntityComponent>("Landing/DungeonGates")
-                .owner->GetComponent<DungeonEntranceSpawnerComponent>();
+    const char* const gates = World::Get().FindScene("shore") ? "Shore/DungeonGates" : "Landing/DungeonGates";
+    return *Find<Zentho::EntityComponent>(gates).owner->GetComponent<DungeonEntranceSpawnerComponent>();
 }
 
 Zentho::Entity* DungeonRun::OpenGate() const {

@@ -60,6 +60,7 @@ protected:
     void RunThrough(const Dungeon& dungeon);
     /// Called at the moments worth a picture: "entered", "boulder", "woken", "beaten", "chest", "back".
     virtual void Moment(const Dungeon&, const std::string&) {}
+    using ShippedGame::Moment;
 };
 
 }  // namespace Testing

@@ -7,6 +7,7 @@
 #include "engine/device/preferences.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ecs/entity.h"
 #include "framework/game_event.h"
@@ -18,7 +19,9 @@
 #include "game/economy/inventory/resource_items.h"
 #include "game/economy/payment/buildings.h"
 #include "game/economy/payment/converters.h"
+#include "game/economy/progression/quests.h"
 #include "game/economy/progression/upgrade_stations.h"
+#include "game/economy/progression/upgrades.h"
 #include "game/flow/game_manager.h"
 #include "game/game_types.h"
 #include "game/player/gadgets/valley_jumper.h"
@@ -37,7 +40,11 @@ void ShippedGame::RegisterTypes(TypeRegistry& types) {
 void ShippedGame::StartGame(std::string_view firstMap) {
     Boot();
     World::Get().LoadScene("base");
-    ASSERT_TRUE(RunUntil([firstMap] { return World::Get().FindScene(firstMap) != nullptr; }, 5)) << firstMap;
+    const auto in = [firstMap] {
+        if (!firstMap.empty()) return World::Get().FindScene(firstMap) != nullptr;
+        return World::Get().FindScene("landing") || World::Get().FindScene("shore");
+    };
+    ASSERT_TRUE(RunUntil(in, 5)) << firstMap;
     // A finger waits for the loading screen, which takes no touch while it fades.
     ASSERT_TRUE(RunUntil([this] { return !Find("Loading").IsActiveSelf(); }, 2));
     Step(3);
@@ -108,7 +115,8 @@ void ShippedGame::FellNearest(const std::string& kind) {
     player.Press(TestPlayer::Thumb());
     Step(2);
     swung |= HeroComponent<SwingComponent>().currentSwingState == SwingComponent::SwingState::Swinging;
-    EXPECT_TRUE(RunUntil([&] { return target->isDead; }, 12)) << "brought down while the finger is held";
+    // A fall on the way reloads the game, and the target with it.
+    EXPECT_TRUE(RunUntil([&] { return !at || target->isDead; }, 12)) << "brought down while the finger is held";
     player.Release();
 }
 
@@ -153,13 +161,61 @@ void ShippedGame::TrainMelee() {
         ASSERT_TRUE(player.WalkTo(Hero(), Find("Quarry/MeleePost/Station").transform.Position(), 0.4f, 12));
         if (Held("stone") >= 15) break;
     }
+    TapUpgradeButton("Quarry/MeleePost");
+}
+
+QuestComponent& ShippedGame::Quests() const {
+    return ComponentAt<QuestComponent>("Quests");
+}
+
+std::string ShippedGame::Current() const {
+    const QuestComponent& quests = Quests();
+    const int index = quests.currentQuestIndex;
+    return index >= 0 && index < static_cast<int>(quests.questRuntimes.size())
+               ? quests.questRuntimes[static_cast<size_t>(index)]->quest->id
+               : "";
+}
+
+std::string ShippedGame::Card() const {
+    return Find<Label>("QuestCard/Panel/Card/Title").text;
+}
+
+bool ShippedGame::Approach(std::string_view ring) {
+    const Vec3 at = Find(ring).transform.Position();
+    if (player.WalkTo(Hero(), at, 0.4f, 4)) return true;
+    const float side = at.x - 4.5f;
+    player.WalkTo(Hero(), Vec3(side, 0, Hero().Position().z), 0.6f, 6);
+    player.WalkTo(Hero(), Vec3(side, 0, at.z - 2), 0.6f, 6);
+    return player.WalkTo(Hero(), at, 0.4f);
+}
+
+bool ShippedGame::PayAt(std::string_view ring, const std::function<bool()>& done, double seconds) {
+    return Approach(ring) && RunUntil(done, seconds);
+}
+
+void ShippedGame::TapUpgradeButton(std::string_view site) {
     // The panel rises into place before its button is tapped.
     RunFor(1.5);
-    const auto& station = ComponentAt<UpgradeDotPoleShowerComponent>("Quarry/MeleePost");
+    const auto& station = ComponentAt<UpgradeDotPoleShowerComponent>(site);
     ASSERT_NE(station.currentDotPole.Get(), nullptr) << "the panel is open";
+    Moment("station");
+    // In the middle of the button, as a finger would.
     const auto& button = *station.currentDotPole->upgradeButton->Object().GetBehaviour<RectTransform>();
     player.Tap(Vec2(button.WorldPoint(button.LocalRect().Center())));
     RunFor(0.2);
+}
+
+void ShippedGame::TrainRope() {
+    GatherUntil(8, 7);
+    if (!IsBuilt("Landing/RopePost")) {
+        ASSERT_TRUE(PayAt("Landing/RopePost/PayIn", [this] { return IsBuilt("Landing/RopePost"); }));
+    }
+    ASSERT_TRUE(Approach("Landing/RopePost/Station"));
+    const int level = HeroComponent<UpgradeHolderComponent>().upgrades.at(0)->level;
+    const int attack = HeroComponent<SwingComponent>().currentAttackPower;
+    TapUpgradeButton("Landing/RopePost");
+    EXPECT_EQ(HeroComponent<UpgradeHolderComponent>().upgrades.at(0)->level, level + 1) << "bought by the tap";
+    EXPECT_GT(HeroComponent<SwingComponent>().currentAttackPower, attack) << "hits harder at once";
 }
 
 // The gate stands on the path at the ridge; the pit lies north of it.
@@ -253,18 +309,22 @@ void ShippedGame::CollectPickups() {
     }
 }
 
+void ShippedGame::StrikeAtCamp(std::string_view camp) {
+    const Vec3 at = Find(camp).transform.Position();
+    if (glm::distance(Flat(Hero().Position()), Flat(at)) > 3.4f) {
+        player.WalkTo(Hero(), at + Vec3(2.6f, 0, -1.2f), 0.5f, 8);
+        return;
+    }
+    player.Press(TestPlayer::Thumb());
+    player.Hold(1);
+    player.Release();
+}
+
 void ShippedGame::KnockDownCamp(std::string_view camp, std::string_view map) {
     const auto tent = [&]() -> HealthComponent& { return ComponentAt<HealthComponent>(camp); };
     const auto alive = [this] { return !HeroComponent<HealthComponent>().isDead; };
     for (int round = 0; round < 90 && !tent().isDead; ++round) {
-        const Vec3 at = Find(camp).transform.Position();
-        if (glm::distance(Flat(Hero().Position()), Flat(at)) > 3.4f) {
-            player.WalkTo(Hero(), at + Vec3(2.6f, 0, -1.2f), 0.5f, 8);
-            continue;
-        }
-        player.Press(TestPlayer::Thumb());
-        player.Hold(1);
-        player.Release();
+        StrikeAtCamp(camp);
         if (!alive()) {
             ++falls;
             ASSERT_TRUE(RunUntil([&] { return World::Get().FindScene(map) && alive(); }, 10)) << "back after a fall";

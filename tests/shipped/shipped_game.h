@@ -14,6 +14,7 @@
 
 namespace Kelvane {
 class HealthComponent;
+class QuestComponent;
 class ValleyJumper;
 }  // namespace Kelvane
 
@@ -24,7 +25,8 @@ protected:
     void RegisterTypes(TypeRegistry& types) override;
     void SetUp() override { usesShippedContent = true; }
 
-    /// Boots the base scene and runs until the current group's first map is in; the clock starts then.
+    /// Boots the base scene and runs until the current group's first map is in; the clock starts then. With no map
+    /// named, the first map of either group will do.
     void StartGame(std::string_view firstMap = "landing");
     /// Saves on focus loss, as closing the window does, and starts the process again over the same save.
     void Restart(std::string_view firstMap = "landing");
@@ -62,6 +64,20 @@ protected:
     /// Walks up to the nearest one of the kind and keeps the finger down, still, until the rope has brought it down.
     void FellNearest(const std::string& kind);
     bool IsBuilt(std::string_view site) const;
+    Kelvane::QuestComponent& Quests() const;
+    /// The id of the chain's quest in play; empty before the first and after the chain.
+    std::string Current() const;
+    /// The title on the quest card.
+    std::string Card() const;
+    /// Walks to a ring in front of a building, round its west side from wherever the hero is, since the pointer
+    /// walks in straight lines and a finished building stands in the way.
+    bool Approach(std::string_view ring);
+    /// Stands in a ring until the condition holds.
+    bool PayAt(std::string_view ring, const std::function<bool()>& done, double seconds = 15);
+    /// Waits for an upgrade station's panel to rise over the hero standing in its ring, and taps its button.
+    void TapUpgradeButton(std::string_view station);
+    /// On the Landing: gathers the training post's price, puts it up, and buys the rope's next level at its panel.
+    void TrainRope();
     /// How far from the hero a pickup is still worth walking to, in world units.
     static constexpr float PICKUP_REACH = 15;
     /// The save of a player who has come through the Quarry carrying what the Ridge's boat costs.
@@ -94,12 +110,18 @@ protected:
     /// With the forge built: brings iron to its ring, mining more first if there is too little, until the hero holds
     /// that many rounds.
     void ForgeAmmunition(int count);
+    /// One round at a camp: walks up to its tent if the hero stands out of the rope's reach, or else keeps the finger
+    /// down for a second.
+    void StrikeAtCamp(std::string_view camp);
     /// Stands before a camp's tent with the finger down, the rope beating whatever comes out, until the tent is down.
     /// A fall reloads the map that the hero is on, and the hero walks up again. The falls are counted.
     void KnockDownCamp(std::string_view camp, std::string_view map);
     void FellNearestTree() { FellNearest("tree"); }
     Kelvane::HealthComponent* NearestStandingTree() const { return NearestStanding("tree"); }
     void CollectWood() { CollectPickups(); }
+
+    /// Called at the moments worth a picture, such as "station" as an upgrade's panel stands open.
+    virtual void Moment(const std::string& /*moment*/) {}
 
     TestPlayer player{*this};
     /// The first time wood was held, from the clock.

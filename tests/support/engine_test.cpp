@@ -34,14 +34,19 @@ SceneObject& EngineTest::Spawn(const std::string& yaml) {
 }
 
 SceneObject& EngineTest::Find(std::string_view path) const {
+    if (SceneObject* found = TryFind(path)) return *found;
+    throw std::runtime_error("no object at " + std::string(path));
+}
+
+SceneObject* EngineTest::TryFind(std::string_view path) const {
     const std::string_view rootName = path.substr(0, path.find('/'));
     const std::string_view rest = path.substr(std::min(path.size(), rootName.size() + 1));
     for (const auto& scene : World::Get().Scenes()) {
         for (const auto& root : scene->Roots()) {
-            if (SceneObject* found = root->name == rootName ? root->Find(rest) : nullptr) return *found;
+            if (SceneObject* found = root->name == rootName ? root->Find(rest) : nullptr) return found;
         }
     }
-    throw std::runtime_error("no object at " + std::string(path));
+    return nullptr;
 }
 
 void EngineTest::Step(int frames, double frameSeconds) {

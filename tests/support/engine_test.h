@@ -30,6 +30,8 @@ public:
     SceneObject& Spawn(const std::string& yaml);
     /// The object at a path such as "Player/Model", in any scene. Throws if there is none.
     SceneObject& Find(std::string_view path) const;
+    /// The same, or null if there is none.
+    SceneObject* TryFind(std::string_view path) const;
     template <class T>
     T& Find(std::string_view path) const {
         T* behaviour = Find(path).GetBehaviour<T>();

@@ -48,13 +48,16 @@ bool TestPlayer::WalkHolding(const Transform& walker, const Vec3& target, float 
     return arrived;
 }
 
+// A walker that is gone, as a hero is when a fall reloads the game, has not arrived.
 bool TestPlayer::Steer(Vec2 from, const Transform& walker, const Vec3& target, float near, double maxSeconds) {
-    for (double walked = 0; glm::distance(Flat(walker.Position()), Flat(target)) > near; walked += EngineTest::FRAME) {
+    const Ref<Transform> held = const_cast<Transform*>(&walker);
+    for (double walked = 0; held && glm::distance(Flat(held->Position()), Flat(target)) > near;
+         walked += EngineTest::FRAME) {
         if (walked > maxSeconds) return false;
-        const Vec2 toward = Normalized(OnScreen(target) - OnScreen(walker.Position()));
+        const Vec2 toward = Normalized(OnScreen(target) - OnScreen(held->Position()));
         DragTo(from + toward * DRAG_PIXELS);
     }
-    return true;
+    return bool(held);
 }
 
 bool TestPlayer::WalkInto(const Transform& walker, const Vec3& target, double maxSeconds) {
@@ -75,14 +78,15 @@ bool TestPlayer::Circle(const Transform& walker, const Transform& foe, float dis
                         const std::function<bool()>& done, double maxSeconds) {
     constexpr float LEAD_DEGREES = 35;
     const Ref<Transform> held = const_cast<Transform*>(&foe);
+    const Ref<Transform> self = const_cast<Transform*>(&walker);
     Press(Thumb());
     for (double walked = 0; !done(); walked += EngineTest::FRAME) {
-        if (walked > maxSeconds || !held) break;
-        Vec3 away = Flat(walker.Position()) - Flat(held->Position());
+        if (walked > maxSeconds || !held || !self) break;
+        Vec3 away = Flat(self->Position()) - Flat(held->Position());
         if (glm::length(away) < 0.01f) away = Vec3(1, 0, 0);
         const Vec3 ahead = AngleAxis(LEAD_DEGREES, UP) * Normalized(away);
         const Vec3 target = held->Position() + ahead * distance;
-        DragTo(Thumb() + Normalized(OnScreen(target) - OnScreen(walker.Position())) * DRAG_PIXELS);
+        DragTo(Thumb() + Normalized(OnScreen(target) - OnScreen(self->Position())) * DRAG_PIXELS);
     }
     Release();
     return done();

@@ -78,6 +78,9 @@ public:
     std::unique_ptr<Entity> owner;
 };
 
+/// Beside an `EntityComponent`, has it converted and announced when its scene starts or loads.
+class AutoInitializeEntityComponent final : public Behaviour {};
+
 /// Put on a scene object that is not the entity's own, typically a child collider, to name the entity it belongs to.
 class EntityComponentProxy final : public Behaviour {
 public:

@@ -92,12 +92,19 @@ void RegisterGroups(ECSDefinition& ecs) {
     ecs.AddGroup<ResDropDisplayerComponentGroup>();
     ecs.AddGroup<ResTransactorComponentGroup>();
     ecs.AddGroup<ResConverterComponentGroup>();
+    ecs.AddGroup<ResCountUIComponentGroup>();
     ecs.AddGroup<ResCountPanelComponentGroup>();
     ecs.AddGroup<ResDotPoleComponentGroup>();
+    ecs.AddGroup<StaticDotPoleShowerComponentGroup>();
     ecs.AddGroup<StaticDotPoleComponentGroup>();
+    ecs.AddGroup<UpgradeHolderComponentGroup>();
+    ecs.AddGroup<UpgradeCheckerComponentGroup>();
+    ecs.AddGroup<UpgradeDotPoleShowerComponentGroup>();
     ecs.AddGroup<UpgradeDotPoleComponentGroup>();
     ecs.AddGroup<BuildingBuilderComponentGroup>();
     ecs.AddGroup<BranchActivatorComponentGroup>();
+    ecs.AddGroup<PlayerEXPDropperComponentGroup>();
+    ecs.AddGroup<PlayerEXPHolderComponentGroup>();
 }
 
 }  // namespace

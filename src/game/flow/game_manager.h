@@ -14,9 +14,6 @@ class InputBroadcasterComponent;
 class IntersceneRuntime;
 class MapDatabase;
 
-/// Beside an `EntityComponent`, has it converted and announced when its scene starts or loads.
-class AutoInitializeEntityComponent final : public Behaviour {};
-
 class GameManager final : public Behaviour {
 public:
     static constexpr float AUTO_SAVE_EVERY = 10.0f;

@@ -82,10 +82,13 @@ void RegisterWeaponsAndSkins(TypeRegistry& types, ECSDefinition& ecs) {
     ecs.AddComponent<BulletComponent>("BulletComponent");
     ecs.AddGroup<BulletComponentGroup>();
     ecs.AddComponent<WeaponSwapperComponent>("WeaponSwapperComponent");
+    ecs.AddGroup<WeaponSwapperComponentGroup>();
     types.AddData<PlayerSkin>("PlayerSkin");
     types.AddData<PlayerSkinList>("PlayerSkinList");
     ecs.AddComponent<PlayerSkinComponent>("PlayerSkinComponent");
+    ecs.AddGroup<PlayerSkinComponentGroup>();
     ecs.AddComponent<PlayerSkinSwapperComponent>("PlayerSkinSwapperComponent");
+    ecs.AddGroup<PlayerSkinSwapperComponentGroup>();
     ecs.AddComponent<PlayerSkinUIComponent>("PlayerSkinUIComponent");
     types.AddBehaviour<PlayerSkinButton>("PlayerSkinButton");
 }

@@ -44,6 +44,9 @@ TEST_F(GameManagerTest, AFreshGameStartsInTheFirstGroupAndLoadsOnlyItsFirstMap) 
 
 TEST_F(GameManagerTest, AMapAskedForTwiceInOneFrameLoadsOnceAndIsAnnouncedInTheNextFrame) {
     StartGame();
+    std::vector<std::string> activeWhileAnnounced;
+    Bus().OnSpawnedEntity.Add(
+        [&](Zentho::Entity&) { activeWhileAnnounced.push_back(World::Get().ActiveScene().name); });
     Bus().OnLoadMapAdditive(&MapNamed("quarry"));
     Bus().OnLoadMapAdditive(&MapNamed("quarry"));
     EXPECT_EQ(std::ranges::count(World::Get().Scenes(), "quarry", [](const auto& scene) { return scene->name; }), 1);
@@ -51,6 +54,7 @@ TEST_F(GameManagerTest, AMapAskedForTwiceInOneFrameLoadsOnceAndIsAnnouncedInTheN
     EXPECT_THROW(Find("quarryThing"), std::runtime_error) << "its objects exist by the next frame";
     Step();
     EXPECT_TRUE(IsAnnounced("quarryThing"));
+    EXPECT_EQ(activeWhileAnnounced, std::vector<std::string>{"quarry"}) << "what its entities make belongs to the map";
     EXPECT_EQ(&World::Get().ActiveScene(), Manager().Object().GetScene());
     const std::vector<Kelvane::Map*> loaded = Bus().GetLoadedMaps();
     EXPECT_EQ(loaded, (std::vector<Kelvane::Map*>{&MapNamed("landing"), &MapNamed("quarry")}));
@@ -78,6 +82,7 @@ TEST_F(GameManagerTest, LeavingADungeonReturnsThePlayerToWhereItWentInWithTheMap
     EXPECT_TRUE(IsLoaded("cave"));
     EXPECT_FALSE(IsLoaded("landing"));
     EXPECT_EQ(CurrentGroup(), "cave") << "a dungeon stays current across a reload";
+    EXPECT_TRUE(Bus().GetLoadedMaps().empty()) << "a map without a group is never reported";
 
     ReloadInto("island");
     EXPECT_TRUE(IsLoaded("landing"));

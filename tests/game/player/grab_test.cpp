@@ -7,6 +7,7 @@
 #include "framework/systems/event_invoker.h"
 #include "framework/systems/haptics.h"
 #include "framework/systems/pool.h"
+#include "game/combat/effects/explosion.h"
 #include "game/combat/health/health.h"
 #include "game/player/swing/rope_coil.h"
 #include "game/player/swing/swing.h"
@@ -188,6 +189,36 @@ TEST_F(Grab, ADamagedObjectWithHealthIsTakenWithTheWearItsMissingHealthStandsFor
     Frames(40);
     Touch("Barrel");
     EXPECT_FALSE(Grabber().currentGrabbedComponent) << "a dead body is not taken";
+}
+
+TEST_F(Grab, AHeldExplosiveWithHealthLosesAShareAUseAndExplodesWhenItBreaks) {
+    std::vector<std::string> blasts;
+    Bus().OnEnableExplosionCollider.Add([&](ExplosionComponent&) { blasts.push_back("armed"); });
+    Bus().OnExplode.Add([&](ExplosionComponent&) { blasts.push_back("exploded"); });
+    Bus().OnDisableExplosionCollider.Add([&](ExplosionComponent&) { blasts.push_back("disarmed"); });
+    Spawn("[{name: Tree, position: [0, 0, 5], behaviours: [EntityComponent: [HealthComponent: {baseMaxHealth: 50}]]}]");
+    Announce("Tree");
+
+    // Eight uses of a share each, past immunity: 16 health is gone with the last one, 20 holds out for one more.
+    const struct { int maxHealth, usesToBreak; } cases[] = {{16, 8}, {20, 9}};
+    for (const auto& c : cases) {
+        const std::string name = "Barrel" + std::to_string(c.maxHealth);
+        GrabbableComponent& barrel = SpawnCrate(
+            name, "HealthComponent: {baseMaxHealth: " + std::to_string(c.maxHealth) + "}, ExplosionComponent");
+        HealthComponent& health = Component<HealthComponent>(name);
+        blasts.clear();
+        Frames(40);
+        Touch(name);
+        ASSERT_EQ(Grabber().currentGrabbedComponent.Get(), &barrel) << name;
+        for (int use = 1; use < c.usesToBreak; ++use) Touch("Tree");
+        EXPECT_EQ(health.currentHealth, c.maxHealth - 2 * (c.usesToBreak - 1)) << name << ": 1/8 of 16 or 20, whole";
+        EXPECT_FALSE(barrel.isBroken) << name;
+        Touch("Tree");
+        EXPECT_TRUE(barrel.isBroken) << name;
+        EXPECT_TRUE(health.isDead) << name << " breaks through its health";
+        EXPECT_FALSE(Grabber().currentGrabbedComponent) << name;
+        EXPECT_THAT(blasts, testing::ElementsAre("armed", "exploded", "disarmed")) << name;
+    }
 }
 
 }  // namespace

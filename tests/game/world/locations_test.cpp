@@ -110,6 +110,22 @@ TEST_F(Locations, AnIconOffTheRightEdgeSticksThereMinimisedWithItsArrowTurnedTow
     EXPECT_THAT(ToEuler(icon.gpsIcon->GetTransform().Rotation()), IsNear(Vec3(0), 0.5f));
 }
 
+// Seen from behind, a point projects mirrored through the screen's centre; the icon must still stand on the side
+// where the location lies, with its arrow pointing there.
+TEST_F(Locations, AnIconOfALocationBehindTheCameraStandsOnTheSideWhereItLiesWithItsArrowTurnedRound) {
+    StartGame();
+    PlaceCamp(Vec3(15, 60, 10));  // above the camera, so behind it, and to the right and top of the view
+    RunFor(3);
+    LocationIconComponent& icon = IconOf(Camp());
+    const Vec3 at = icon.owner->transform->Position();
+    EXPECT_NEAR(at.x, 540 - 40, 0.01f) << "at the right edge";
+    EXPECT_NEAR(at.y, 960 - 40 - Canvas().calibratedPaddingTop, 0.01f) << "under the top band";
+    EXPECT_TRUE(icon.animator->GetBool("boo_minimized"));
+    const float pointing = ToEuler(icon.gpsIcon->GetTransform().Rotation()).z - LocationUIComponent::ICON_ROTATE_OFFSET;
+    EXPECT_GT(pointing, 0) << "up";
+    EXPECT_LT(pointing, 90) << "and to the right";
+}
+
 TEST_F(Locations, AnIconIsReleasedOnce2SecondsAfterItsFirstRemovalUnlessItIsMadeAgainMeanwhile) {
     StartGame();
     PlaceCamp(Vec3(0, 0, 12));

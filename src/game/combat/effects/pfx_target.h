@@ -35,6 +35,8 @@ class PFXTargetComponentGroup final : public ComponentGroup<PFXTargetComponentGr
 /// Places effects on a target's anchors, and sends those of an earlier life back to the pool.
 class PFXTargetSystem final : public AGameSystem {
 public:
+    using SpawnParamaters = PFXTargetSpawnParamaters;
+
     void SetupEvents() override;
 
 private:

@@ -38,6 +38,8 @@ public:
     Ref<ResCountPanelComponent> coinPanel;
 };
 
+class ResCountUIComponentGroup final : public ComponentGroup<ResCountUIComponentGroup, ResCountUIComponent> {};
+
 class ResCountPanelComponent final : public IComponent {
 public:
     void Describe(Fields& fields) override;

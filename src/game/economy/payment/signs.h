@@ -49,6 +49,9 @@ public:
     Ref<PlayerComponent> currentPlayer;
 };
 
+class StaticDotPoleShowerComponentGroup final
+    : public ComponentGroup<StaticDotPoleShowerComponentGroup, StaticDotPoleShowerComponent> {};
+
 /// A sign panel.
 class StaticDotPoleComponent final : public IComponent {
 public:

@@ -31,6 +31,9 @@ public:
     int dropCount = 5;
 };
 
+class PlayerEXPDropperComponentGroup final
+    : public ComponentGroup<PlayerEXPDropperComponentGroup, PlayerEXPDropperComponent> {};
+
 /// On the player; both values come from the save at spawn.
 class PlayerEXPHolderComponent final : public IComponent {
 public:
@@ -49,6 +52,9 @@ public:
     /// Toward the next level.
     int currentEXP = 0;
 };
+
+class PlayerEXPHolderComponentGroup final
+    : public ComponentGroup<PlayerEXPHolderComponentGroup, PlayerEXPHolderComponent> {};
 
 /// How the bar reacts to a change.
 enum class PlayerEXPUIAnimation : std::int32_t {

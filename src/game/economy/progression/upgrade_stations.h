@@ -51,6 +51,9 @@ public:
     Callbacks<> OnDeactivated;
 };
 
+class UpgradeDotPoleShowerComponentGroup final
+    : public ComponentGroup<UpgradeDotPoleShowerComponentGroup, UpgradeDotPoleShowerComponent> {};
+
 /// The root of the station panels; one a game.
 class UpgradeDotPoleSpawnerComponent final : public IComponent {
 public:
@@ -193,6 +196,8 @@ private:
 /// Fills a station panel, keeps it over its anchor, shows and hides it, and runs the purchase of its button.
 class UpgradeDotPoleSystem final : public AGameSystem, public IUpdateSystem {
 public:
+    using SpawnParameter = UpgradeDotPoleSpawnParameter;
+
     void SetupEvents() override;
     void OnUpdate(float deltaTime) override;
 

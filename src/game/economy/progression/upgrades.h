@@ -117,6 +117,8 @@ public:
     std::vector<std::shared_ptr<UpgradeRuntime>> upgrades;
 };
 
+class UpgradeHolderComponentGroup final : public ComponentGroup<UpgradeHolderComponentGroup, UpgradeHolderComponent> {};
+
 /// An upgrade gate: a trigger that lets through a holder whose levels meet every condition.
 class UpgradeCheckerComponent final : public IComponent {
 public:
@@ -139,6 +141,9 @@ public:
 
     Callbacks<> onPassCondition;
 };
+
+class UpgradeCheckerComponentGroup final
+    : public ComponentGroup<UpgradeCheckerComponentGroup, UpgradeCheckerComponent> {};
 
 /// Restores the player's upgrade levels from the save at every spawn, applies their stats, and writes them back.
 class UpgradeHolderSystem final : public AGameSystem {

@@ -65,6 +65,8 @@ public:
     Ref<Transform> spine_TargetPos;
 };
 
+class PlayerSkinComponentGroup final : public ComponentGroup<PlayerSkinComponentGroup, PlayerSkinComponent> {};
+
 /// On the player: the worn skin.
 class PlayerSkinSwapperComponent final : public IComponent {
 public:
@@ -82,6 +84,9 @@ public:
     std::string currentSkinID;
     Ref<PlayerSkinComponent> currentSkinComponent;
 };
+
+class PlayerSkinSwapperComponentGroup final
+    : public ComponentGroup<PlayerSkinSwapperComponentGroup, PlayerSkinSwapperComponent> {};
 
 /// Resets the skin component of a spawned model; nothing else.
 class PlayerSkinSystem final : public AGameSystem {

@@ -64,7 +64,10 @@ private:
     void OnStoppedSwinging(SwingThrowComponent& component);
     void PlayReleasingMotion(SwingThrowComponent& component, SwingComponent& swing, float deltaTime,
                              const Action& onReleaseGrabbedObject, const Action& onFinishedHolding);
-    void ShowSwingAreaArrows(SwingThrowComponent& component, bool show);
+    void ShowSwingAreaArrows(SwingThrowComponent& component);
+    void HideSwingAreaArrows(SwingThrowComponent& component);
+    /// Only while the throw is in use.
+    void SetSwingAreaArrowsActive(SwingThrowComponent& component, bool active);
     Vec3 CalculateReleaseDirection(SwingThrowComponent& component) const;
 };
 

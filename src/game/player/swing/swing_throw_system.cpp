@@ -22,10 +22,8 @@ void SwingThrowSystem::SetupEvents() {
     gameEvent->OnPlaySwingThrowMotion.Add(
         [this](SwingThrowComponent& component, SwingComponent& swing, float deltaTime, const Action& release,
                const Action& finish) { PlayReleasingMotion(component, swing, deltaTime, release, finish); });
-    gameEvent->OnShowSwingAreaArrows.Add(
-        [this](SwingThrowComponent& component) { ShowSwingAreaArrows(component, true); });
-    gameEvent->OnHideSwingAreaArrows.Add(
-        [this](SwingThrowComponent& component) { ShowSwingAreaArrows(component, false); });
+    gameEvent->OnShowSwingAreaArrows.Add([this](SwingThrowComponent& component) { ShowSwingAreaArrows(component); });
+    gameEvent->OnHideSwingAreaArrows.Add([this](SwingThrowComponent& component) { HideSwingAreaArrows(component); });
 }
 
 void SwingThrowSystem::Throw(SwingThrowComponent& component, GrabbableComponent& g) {
@@ -64,10 +62,18 @@ void SwingThrowSystem::PlayReleasingMotion(SwingThrowComponent& component, Swing
     if (component.releaseTime > component.releaseHoldDuration && onFinishedHolding) onFinishedHolding();
 }
 
-void SwingThrowSystem::ShowSwingAreaArrows(SwingThrowComponent& component, bool show) {
+void SwingThrowSystem::ShowSwingAreaArrows(SwingThrowComponent& component) {
+    SetSwingAreaArrowsActive(component, true);
+}
+
+void SwingThrowSystem::HideSwingAreaArrows(SwingThrowComponent& component) {
+    SetSwingAreaArrowsActive(component, false);
+}
+
+void SwingThrowSystem::SetSwingAreaArrowsActive(SwingThrowComponent& component, bool active) {
     if (!component.isActive) return;
     for (WorldSpriteRenderer* arrow : component.swingAreaArrows) {
-        if (arrow) arrow->Object().SetActive(show);
+        if (arrow) arrow->Object().SetActive(active);
     }
 }
 

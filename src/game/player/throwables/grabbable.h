@@ -200,6 +200,7 @@ private:
     bool IsFlyingFastEnough(const GrabbableComponent& g) const;
 
     void IncreaseCurrentApplyDamageCount(GrabbableComponent& g, int count);
+    void IncreaseCurrentApplyDamageCountByOne(GrabbableComponent& g);
     void SetApplyDamageCount(GrabbableComponent& g, int count);
     void ApplyWearLook(GrabbableComponent& g, float remainingRatio);
     void ModifyScale(GrabbableComponent& g, float remainingRatio);

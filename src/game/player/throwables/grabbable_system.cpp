@@ -26,7 +26,7 @@ void GrabbableSystem::SetupEvents() {
         StartBeingThrown(g, direction, power, throwerPos);
     });
     gameEvent->OnIncreaseGrabbableApplyDamageCountByOne.Add(
-        [this](GrabbableComponent& g) { IncreaseCurrentApplyDamageCount(g, 1); });
+        [this](GrabbableComponent& g) { IncreaseCurrentApplyDamageCountByOne(g); });
     gameEvent->OnSetGrabbableApplyDamageCount.Add(
         [this](GrabbableComponent& g, int count) { SetApplyDamageCount(g, count); });
     gameEvent->OnSpawnGrabbableHitVFX.Add([this](GrabbableComponent& g, Vec3 point) { SpawnHitVFX(g, point); });

@@ -64,6 +64,11 @@ void GrabbableSystem::IncreaseCurrentApplyDamageCount(GrabbableComponent& g, int
     if (g.currentApplyDamageCount >= g.maxApplyDamageCount) Break(g);
 }
 
+/// A body with health touched while the object is held.
+void GrabbableSystem::IncreaseCurrentApplyDamageCountByOne(GrabbableComponent& g) {
+    IncreaseCurrentApplyDamageCount(g, 1);
+}
+
 /// The wear that earlier damage did, counted in when the object is taken; the look stays as it is.
 void GrabbableSystem::SetApplyDamageCount(GrabbableComponent& g, int count) {
     g.currentApplyDamageCount = count;

@@ -8,10 +8,7 @@
 namespace Kelvane {
 
 void BulletComponent::Describe(Fields& fields) {
-    fields.Flags("targetType", targetType,
-                 {{"Enemy", static_cast<TargetType>(1)},
-                  {"Player", static_cast<TargetType>(2)},
-                  {"Other", static_cast<TargetType>(4)}});
+    DescribeTargetType(fields, "targetType", targetType);
     fields("moveSpeed", moveSpeed);
     fields("lifetime", lifetime);
     fields("damage", damage);

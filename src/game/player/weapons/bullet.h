@@ -29,7 +29,7 @@ public:
     void ResetRuntimeData();
 
     /// Enemies and others.
-    TargetType targetType = static_cast<TargetType>(5);
+    TargetType targetType = TargetType::Enemy | TargetType::Other;
     /// Multiplied by the physics step: 50 at a step of 0.02 s is 1 unit per second.
     float moveSpeed = 50;
     /// Seconds of physics steps before the bullet ends by itself.

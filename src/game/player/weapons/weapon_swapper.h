@@ -24,6 +24,8 @@ public:
     Ref<EntityComponent> currentWeaponEC;
 };
 
+class WeaponSwapperComponentGroup final : public ComponentGroup<WeaponSwapperComponentGroup, WeaponSwapperComponent> {};
+
 /// Applies the worn weapon model to the player's melee and gun, and makes the rope or the gun the primary weapon.
 class WeaponSwapperSystem final : public AGameSystem {
 public:

@@ -170,7 +170,10 @@ public:
 class CameraVFXSystem final : public AGameSystem, public IUpdateSystem {
 public:
     using AnimationState = CameraVFXAnimationState;
+    using AnimationState_Upgrade = CameraVFXAnimationState_Upgrade;
+    using AnimationState_Shake = CameraVFXAnimationState_Shake;
     using CustomOverlayState = CameraVFXCustomOverlayState;
+    using CustomOverlay_Opacity = CameraVFXCustomOverlay_Opacity;
 
     void SetupEvents() override;
     void StartGame() override;

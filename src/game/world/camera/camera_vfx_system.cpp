@@ -130,7 +130,7 @@ void CameraVFXSystem::PlayVFXUpgrade() {
         }));
     }
     EndCurrentState();
-    auto& state = component->currentState.Start<CameraVFXAnimationState_Upgrade>(*component);
+    auto& state = component->currentState.Start<AnimationState_Upgrade>(*component);
     state.OnDone = [vfx = component] {
         if (vfx) vfx->currentState.Clear();
     };
@@ -157,7 +157,7 @@ void CameraVFXSystem::PlayShake(const CameraVFXComponent::ShakeProperties& shake
     } else if (Camera* mainCamera = Camera::Main()) {
         target = &mainCamera->GetTransform();
     }
-    auto& state = component->currentState.Start<CameraVFXAnimationState_Shake>(*component, target, offset, shake);
+    auto& state = component->currentState.Start<AnimationState_Shake>(*component, target, offset, shake);
     state.OnDone = [vfx = component] {
         if (vfx) vfx->currentState.Clear();
     };
@@ -175,7 +175,7 @@ void CameraVFXSystem::PlayCustomOverlay(Sprite* sprite, Color color) {
             slot.image->sprite = sprite;
             slot.image->color = color;
         }
-        component->currentCustomOverlayStates.push_back(std::make_shared<CameraVFXCustomOverlay_Opacity>(
+        component->currentCustomOverlayStates.push_back(std::make_shared<CustomOverlay_Opacity>(
             slot.canvasGroup.Get(), component->customOverlayOpacityCurve, component->customOverlayDuration));
         return;
     }

@@ -33,6 +33,11 @@ behaviours: [EntityComponent: [RagdollFaderComponent: {parts: [Body]}]]
 children:
   - {name: Body, behaviours: [Rigidbody: {}, BoxCollider: {size: [0.5, 1, 0.5]}]}
 )");
+        Write("templates/pushed_ragdoll.yaml", R"(
+behaviours: [EntityComponent: [RagdollFaderComponent: {parts: [Body], forceTarget: Body, forceRandomer: 0}]]
+children:
+  - {name: Body, position: [1, 0.5, 0], behaviours: [Rigidbody: {}, BoxCollider: {size: [0.5, 1, 0.5]}]}
+)");
         Write("templates/plain.yaml", "behaviours: [EntityComponent: []]");
     }
 
@@ -113,6 +118,26 @@ TEST_F(DeathEffects, ARagdollWithoutAPushStillSinksAfterItsDelayAndIsRemovedASec
     EXPECT_FALSE(ragdoll.sceneObject->IsActiveSelf());
     Spawn("ragdoll");
     EXPECT_FALSE(body.IsTrigger()) << "solid again when reused";
+}
+
+TEST_F(DeathEffects, ARagdollIsPushedAwayFromItsRootForAMomentAndIsReusedFromItsFirstPose) {
+    StartGame();
+    Entity& ragdoll = Spawn("pushed_ragdoll");
+    Transform& body = ragdoll.transform->Child(0);
+    auto& rigidbody = *body.Object().GetBehaviour<Rigidbody>();
+    RunFor(0.2);
+    const Vec3 pushed = rigidbody.Velocity();
+    EXPECT_GT(pushed.x, 1) << "away from the root";
+    EXPECT_NEAR(pushed.z, 0, 0.1f);
+    RunFor(0.2);
+    EXPECT_LE(rigidbody.Velocity().x, pushed.x + 0.01f) << "the push lasts 0.175 s";
+    RunFor(3.9);
+    ASSERT_FALSE(ragdoll.sceneObject->IsActiveSelf());
+
+    Entity& again = Spawn("pushed_ragdoll");
+    ASSERT_EQ(&again, &ragdoll);
+    EXPECT_THAT(body.LocalPosition(), Testing::IsNear(Vec3(1, 0.5f, 0), 1e-5f)) << "where it first stood";
+    EXPECT_THAT(rigidbody.Velocity(), Testing::IsNear(Vec3(0), 1e-5f));
 }
 
 }  // namespace
