@@ -362,6 +362,8 @@ struct GameEvent {
     Callbacks<Upgrade*, int> OnQuest_Upgraded;
     /// Show or refresh the quest panel.
     Callbacks<const QuestUIData&> OnShowQuestUI;
+    /// Put the quest panel away until the next show.
+    Callbacks<> OnHideQuestUI;
     /// Add items to a collector.
     Callbacks<ResCollectorComponent&, ResItem*, int> OnIncreaseCollectorItem;
     /// Take items from a collector.

@@ -1,11 +1,15 @@
 // The snowy shore played through the pointer alone, from a save in which the hero has just come ashore by the
 // harbour's boat, which asked for winter on the Landing as it sailed (the Ridge's tests board it): the hero fells the
 // firs and breaks the boulders, knocks down the brutes' camp, raises the beacon, which ends the chain, and sails home
-// to a snowed-in Landing. Each of these is found again after the process starts anew.
+// to a snowed-in Landing. Each of these is found again after the process starts anew; the camp is pitched again.
+#include <nlohmann/json.hpp>
+
 #include "game/combat/enemies/enemy_spawner.h"
 #include "game/combat/health/health.h"
+#include "game/economy/harvest/resource_objects.h"
 #include "game/economy/payment/buildings.h"
 #include "game/economy/progression/quests.h"
+#include "game/world/interface/tutorial_arrow.h"
 #include "shipped/shipped_game.h"
 #include "support/paths.h"
 
@@ -24,6 +28,15 @@ protected:
         throw std::runtime_error("no quest " + id);
     }
     bool IsBuilt(std::string_view site) const { return ComponentAt<BuildingBuilderComponent>(site).isBuilt; }
+    /// The kind of resource object that the guide arrow points at once it has been refreshed; empty if it is hidden.
+    std::string ArrowPointsAt() {
+        RunFor(2.1);
+        const Transform* target = Find<TutorialArrow>("GuideArrow").Target();
+        if (!target) return "";
+        const auto* entity = target->Object().GetBehaviour<Zentho::EntityComponent>();
+        const auto* resObj = entity && entity->owner ? entity->owner->GetComponent<ResObjComponent>() : nullptr;
+        return resObj ? resObj->id->id : "?";
+    }
 };
 
 TEST_F(SnowyShore, TheHeroHarvestsClearsACampLightsTheBeaconAndSailsHomeToWinterOnTheLanding) {
@@ -34,15 +47,24 @@ TEST_F(SnowyShore, TheHeroHarvestsClearsACampLightsTheBeaconAndSailsHomeToWinter
         << "the chain goes on here";
 
     // Firs and boulders here take longer and give more than the green island's. The card asks for firs first, then
-    // stone, then the beacon.
+    // boulders, then the beacon, and the arrow points at what each counts.
     ASSERT_TRUE(player.WalkTo(Hero(), Vec3(0, 0, 5), 0.5f, 5)) << "up the path from the jetty";
+    EXPECT_EQ(ArrowPointsAt(), "fir");
     const int woodBefore = Held("wood");
-    FellNearest("tree");
+    FellNearest("fir");
     CollectPickups();
     EXPECT_GE(Held("wood") - woodBefore, 6) << "a snowy fir gives a heap of logs";
-    GatherUntil(30, 0);
+    for (int fir = 1; fir < 4; ++fir) {
+        FellNearest("fir");
+        CollectPickups();
+    }
     ASSERT_TRUE(RunUntil([this] { return Quest("shore_firs").isRewardApplied; }, 6));
-    GatherUntil(30, 30);
+    ASSERT_TRUE(RunUntil([this] { return Quest("shore_stone").isSetupped; }, 4));
+    EXPECT_EQ(ArrowPointsAt(), "frozen_boulder");
+    for (int boulder = 0; boulder < 4; ++boulder) {
+        FellNearest("frozen_boulder");
+        CollectPickups();
+    }
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(RunUntil([this] { return Quest("shore_stone").isRewardApplied; }, 6));
 
@@ -67,6 +89,19 @@ TEST_F(SnowyShore, TheHeroHarvestsClearsACampLightsTheBeaconAndSailsHomeToWinter
     EXPECT_TRUE(ComponentAt<HealthComponent>("Shore/BruteCamp").isDead);
     EXPECT_TRUE(RunUntil([this] { return Quests().currentQuestIndex == -1; }, 6)) << "the chain stays done";
 
+    // Some minutes later, with the hero down by the jetty, the brutes' camp is pitched again, and it gives up two more
+    // pieces of a map when it falls once more: pieces lost or left lying can always be earned again.
+    RunFor(250);
+    EXPECT_FALSE(ComponentAt<HealthComponent>("Shore/BruteCamp").isDead) << "pitched again";
+    EXPECT_FALSE(Find("Shore/BruteCamp/Wreck").IsActiveSelf());
+    EXPECT_TRUE(Find("Shore/BruteCamp/Model").IsActiveSelf());
+    EXPECT_TRUE(ComponentAt<EnemySpawnerComponent>("Shore/BruteCamp").isActive);
+    const int pieces = Held("dungeon_map");
+    KnockDownCamp("Shore/BruteCamp", "shore");
+    ASSERT_TRUE(ComponentAt<HealthComponent>("Shore/BruteCamp").isDead);
+    CollectPickups();
+    EXPECT_GE(Held("dungeon_map"), pieces + 2);
+
     // Home by the boat on the jetty: the switch saves and reloads into the green island.
     ASSERT_TRUE(player.WalkInto(Hero(), Find("Shore/Boat").transform.Position(), 20)) << "aboard";
     ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
@@ -82,6 +117,25 @@ TEST_F(SnowyShore, TheHeroHarvestsClearsACampLightsTheBeaconAndSailsHomeToWinter
     BringInTheRidge();
     EXPECT_TRUE(Find("FirstSnow/Snow").IsActiveSelf());
     EXPECT_TRUE(RunUntil([this] { return Quests().currentQuestIndex == -1; }, 6)) << "the chain stays done";
+}
+
+// The giants' camp with no more than the chain has paid for by now, the rope's and the close weapon's first levels:
+// a minute or two of standing before the tent with the finger down brings it down, a fall at most on the way.
+TEST_F(SnowyShore, TheGiantsCampFallsInAMinuteOrTwoToTheRopeAndCloseWeaponThatTheChainHasBought) {
+    auto save = nlohmann::ordered_json::parse(ReadFile(TestSaves() / "snowy_shore.json"));
+    for (auto& upgrade : save["gameSaveData"]["upgrades"]) upgrade["level"] = 1;
+    WriteSave(save.dump());
+    StartGame("shore");
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(0, 0, 5), 0.5f, 5)) << "up the path from the jetty";
+    ASSERT_TRUE(WalkThrough({Vec3(6, 0, 12), Vec3(8, 0, 20)}, 0.8f)) << "up the east side, clear of the brutes' camp";
+    EXPECT_FALSE(ComponentAt<EnemySpawnerComponent>("Shore/BruteCamp").isSpawning);
+    const double fightStart = Clock();
+    KnockDownCamp("Shore/GiantCamp", "shore");
+    ASSERT_TRUE(ComponentAt<HealthComponent>("Shore/GiantCamp").isDead);
+    const double fight = Clock() - fightStart;
+    std::cout << fmt::format("The giants' camp took {:.0f} s and {} falls.\n", fight, falls);
+    EXPECT_LT(fight, 120);
+    EXPECT_LE(falls, 1);
 }
 
 }  // namespace

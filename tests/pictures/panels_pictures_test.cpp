@@ -1,5 +1,6 @@
-// The interface's panels at three window shapes, tall, narrow and wide: each stays whole on the screen and clear of
-// the quest card and the level bar. `KELVANE_PICTURES=DIR` keeps the pictures.
+// The interface's panels at three window shapes, tall, narrow and wide: the station panel over the play stays whole on
+// the screen and clear of the quest card; the bag, the skins, the dungeon map and the game-over panel, each over the
+// whole play, stay whole on the screen. `KELVANE_PICTURES=DIR` keeps the pictures.
 #include "engine/device/device.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -32,12 +33,15 @@ protected:
     }
     ScreenRect Of(std::string_view path) const { return On(Find<RectTransform>(path)); }
 
-    void ExpectWholeAndClear(const ScreenRect& panel, const std::string& what) const {
+    static void ExpectWhole(const ScreenRect& panel, const std::string& what) {
         const Vec2 screen = Device::Get().screenSize;
         EXPECT_GE(panel.min.x, 0) << what;
         EXPECT_GE(panel.min.y, 0) << what;
         EXPECT_LE(panel.max.x, screen.x) << what;
         EXPECT_LE(panel.max.y, screen.y) << what;
+    }
+    void ExpectWholeAndClear(const ScreenRect& panel, const std::string& what) const {
+        ExpectWhole(panel, what);
         EXPECT_FALSE(panel.Overlaps(Of("QuestCard/Panel"))) << what << " under the quest card";
     }
 
@@ -72,6 +76,33 @@ TEST_P(Panels, TheStationPanelStaysWholeAndClearOfTheQuestCard) {
     ExpectWholeAndClear(
         On(*station.currentDotPole->owner->transform->Object().Find("Card")->GetBehaviour<RectTransform>()),
         "the station panel");
+}
+
+TEST_P(Panels, TheBagTheSkinsTheDungeonMapAndGameOverStayWholeOnTheScreen) {
+    Device::Get().screenSize = GetParam();
+    StartGame();
+    Photographer photographer;
+    Give("wood", 12);
+    Give("stone", 7);
+    Give("dungeon_map", 2);
+    RunFor(6);  // the quest card comes in
+    for (const std::string panel : {"Bag", "Skins", "DungeonMap"}) {
+        TapOn(panel + "/Open");
+        RunFor(0.8);
+        ASSERT_GT(Find<CanvasGroup>(panel + "/Panel").alpha, 0.9f) << panel << " opens";
+        photographer.Shoot(folder / Name("panel-" + panel));
+        ExpectWhole(Of(panel + "/Panel/Card"), panel);
+        ExpectWhole(Of(panel + "/Panel/Card/Close"), panel + "'s close button");
+        TapOn(panel + "/Panel/Card/Close");
+        RunFor(0.8);
+        EXPECT_LT(Find<CanvasGroup>(panel + "/Panel").alpha, 0.1f) << panel << " closes";
+    }
+
+    Bus().OnApplyDamageUntilDie(HeroComponent<HealthComponent>());
+    RunFor(0.6);
+    ASSERT_TRUE(Find("GameOverPanel").IsActiveInHierarchy());
+    photographer.Shoot(folder / Name("game-over"));
+    ExpectWhole(Of("GameOverPanel/Card"), "the game-over card");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Panels, testing::Values(Vec2(540, 960), Vec2(360, 840), Vec2(1280, 720)),

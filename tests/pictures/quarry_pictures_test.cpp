@@ -1,7 +1,9 @@
 // Pictures of the way into the Quarry, as a player sees it: the bridge paid and laid, the shore on arrival, the
-// forge on the left, the iron gate, the pit behind it with the treasury, the forge at work and the camp on the right.
-// `KELVANE_PICTURES=DIR` keeps them.
+// forge on the left, the iron gate, the pit behind it with the treasury, the forge at work, the camp on the right and
+// a barrel from the stack there on its way at the camp. `KELVANE_PICTURES=DIR` keeps them.
 #include "game/economy/payment/buildings.h"
+#include "game/player/swing/swing.h"
+#include "game/player/swing/swing_grab.h"
 #include "pictures/photographer.h"
 #include "shipped/shipped_game.h"
 
@@ -51,6 +53,16 @@ TEST_F(QuarryPictures, TheBridgeTheShoreTheGateThePitTheForgeAndTheCamp) {
     ASSERT_TRUE(WalkThrough({Vec3(-3, 0, 54), Vec3(3, 0, 55)}));
     RunFor(2);
     photographer.Shoot(folder / "quarry-09-camp.png");
+
+    const auto& grab = HeroComponent<SwingGrabComponent>();
+    ASSERT_TRUE(WalkThrough({Find("Quarry/Barrels").transform.Position()}, 1.5f)) << "at the barrels";
+    RunFor(HeroComponent<SwingComponent>().startSwingingCooldownDuration);
+    player.Press(TestPlayer::ScreenCentre());
+    ASSERT_TRUE(RunUntil([&] { return grab.currentGrabbedComponent.Get() != nullptr; }, 4)) << "the rope takes one";
+    player.WalkHolding(Hero(), Find("Quarry/Camp").transform.Position(), 4, 0.6);
+    player.Release();
+    RunFor(0.15);
+    photographer.Shoot(folder / "quarry-10-throw.png");
 }
 
 }  // namespace

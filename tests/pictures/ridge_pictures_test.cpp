@@ -1,6 +1,6 @@
-// Pictures of the Ridge as a player sees it: the rope gap from the Quarry's side, the swing, the storehouse with the
-// camp behind it, the thieves at the storehouse, and the harbour before and after the boat is paid for.
-// `KELVANE_PICTURES=DIR` keeps them.
+// Pictures of the Ridge as a player sees it, walked to from the Landing over the bridge and through the Quarry: the
+// rope gap from the Quarry's side, the swing, the storehouse with the camp behind it, the thieves at the storehouse,
+// and the harbour before and after the boat is paid for. `KELVANE_PICTURES=DIR` keeps them.
 #include "game/combat/health/health.h"
 #include "game/player/gadgets/valley_jumper.h"
 #include "pictures/photographer.h"
@@ -18,10 +18,14 @@ protected:
 };
 
 TEST_F(RidgePictures, TheGapTheStorehouseTheCampAndTheHarbour) {
-    SaveFromTheQuarry();
+    SaveWithTheQuarryOpen();
     StartGame();
     Photographer photographer;
-    ArriveAtTheRidgesNearRim();
+    CrossBridge();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(WalkThrough({Vec3(3, 0, 55), Vec3(13, 0, 61)})) << "to the Quarry's east opening";
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("ridge") != nullptr; }, 2)) << "the Ridge is in";
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(18, 0, 62), 0.6f, 4)) << "onto the near rim";
     RunFor(1.5);  // the camera catches up
     photographer.Shoot(folder / "ridge-1-gap.png");
 

@@ -34,7 +34,7 @@ TEST_F(SnowyShorePictures, TheShoreItsCampTheBeaconAndTheSnowOnTheLandingAreInSi
     photographer->Shoot(folder / "shore-01-arrival.png");
 
     ASSERT_TRUE(player.WalkTo(Hero(), Vec3(0, 0, 5), 0.5f, 5));
-    HealthComponent* fir = NearestStanding("tree");
+    HealthComponent* fir = NearestStanding("fir");
     ASSERT_NE(fir, nullptr);
     ASSERT_TRUE(player.WalkTo(Hero(), fir->owner->transform->Position(), 2.2f));
     player.Press(TestPlayer::Thumb());

@@ -1,5 +1,10 @@
 #include "shipped/playthrough.h"
 
+#include <cstdlib>
+#include <fstream>
+
+#include <sys/resource.h>
+
 #include "engine/device/preferences.h"
 #include "engine/ui/button.h"
 #include "framework/ecs/entity.h"
@@ -80,6 +85,7 @@ bool Playthrough::GoTo(Place target) {
     for (int hops = 0; hops < 6 && Playable() && Here() != target; ++hops) {
         if (!StepToward(target)) return false;
         Moment(PlaceName(Here()));
+        KeepSave(PlaceName(Here()));
     }
     return Playable() && Here() == target;
 }
@@ -211,6 +217,9 @@ bool Playthrough::RunDungeon(const Dungeon& dungeon, Place gates) {
 }
 
 void Playthrough::Advance() {
+    // A close between shooting the pistol empty and putting the rope back on leaves the empty pistol in hand.
+    if (Playable() && HeroComponent<PlayerSkinSwapperComponent>().currentSkinID == "gunner" && Held("ammunition") == 0)
+        Wear("ranger");
     const std::string quest = Current();
     if (Here() == Place::Dungeon) {
         RunDungeon(Loaded("crypt") ? CRYPT : FROST_CAVE, Place::Landing);
@@ -253,9 +262,9 @@ void Playthrough::Advance() {
             (Held("stone") >= 10 || (GoTo(Place::Landing) && Gather(0, 10))) && GoTo(Place::Ridge) &&
             Walk({{51, 0, 58}, {67, 0, 52}}) && PayInto("Ridge/Harbour");
     } else if (quest == "shore_firs") {
-        GoTo(Place::Shore) && Fell("tree");
+        GoTo(Place::Shore) && Fell("fir");
     } else if (quest == "shore_stone") {
-        GoTo(Place::Shore) && Fell("rock");
+        GoTo(Place::Shore) && Fell("frozen_boulder");
     } else if (quest == "beat_giant") {
         if (!GoTo(Place::Shore)) return;
         if (Held("dungeon_map") < 4 && !OpenGateHere(Place::Shore)) {
@@ -264,7 +273,7 @@ void Playthrough::Advance() {
             RunDungeon(FROST_CAVE, Place::Shore);
         }
     } else if (quest == "build_beacon") {
-        GoTo(Place::Shore) && Gather(30, 30) && PayInto("Shore/Beacon");
+        GoTo(Place::Shore) && Gather(30, 30, "fir", "frozen_boulder") && PayInto("Shore/Beacon");
     } else if (quest.empty() && Quests().currentQuestIndex == -1) {
         PlayEndless();
     } else {
@@ -295,6 +304,8 @@ void Playthrough::PlayEndless() {
         Gather(10, 0) && Approach("Landing/Sawmill/Saw") && RunUntil([this] { return Held("wood") < 5; }, 60);
     } else if (const auto* died = dynamic_cast<const Quest_ResObjDied*>(&quest)) {
         Fell(died->resObjID->id);
+    } else if (const auto* anyDied = dynamic_cast<const Quest_AnyResObjDied*>(&quest)) {
+        Fell(anyDied->resObjIDs.front()->id);
     } else {
         const bool stone = dynamic_cast<const Quest_ResItemIncreased*>(&quest) &&
                            dynamic_cast<const Quest_ResItemIncreased&>(quest).resItem->id == "stone";
@@ -306,6 +317,7 @@ void Playthrough::PlayEndless() {
 // cleared, and the moment of the next close.
 void Playthrough::Watch() {
     played += FRAME;
+    TimeTheFrame();
     if (++frames % 30 != 0 || !Playable()) return;
     for (const auto& inPlay : Quests().questRuntimes) {
         if (inPlay->currentCount >= inPlay->quest->targetCount) clearedAt.try_emplace(inPlay->quest->id, played);
@@ -316,6 +328,16 @@ void Playthrough::Watch() {
         ++endlessCleared;
     }
     if (closesAt > 0 && played >= closesAt) throw Closed{};
+}
+
+// The slowest frame, scene loads aside: a frame in which the scenes changed, or one behind the loading screen.
+void Playthrough::TimeTheFrame() {
+    std::uintptr_t scenes = 0;
+    for (const auto& scene : World::Get().Scenes()) scenes ^= reinterpret_cast<std::uintptr_t>(scene.get());
+    const SceneObject* loading = TryFind("Loading");
+    if (scenes == lastScenes && loading && !loading->IsActiveSelf())
+        slowestFrameSeconds = std::max(slowestFrameSeconds, lastFrameCpuSeconds);
+    lastScenes = scenes;
 }
 
 void Playthrough::PlayToTheEnd(std::mt19937* closing) {
@@ -355,6 +377,7 @@ void Playthrough::PlayToTheEnd(std::mt19937* closing) {
         if (HasFatalFailure()) break;
     }
     afterEachFrame = nullptr;
+    if (Finished()) KeepSave("late_game");
 }
 
 void Playthrough::Report() const {
@@ -364,6 +387,16 @@ void Playthrough::Report() const {
     for (const auto& [at, quest] : times) std::cout << fmt::format("{:>8.0f} s  {}\n", at, quest);
     std::cout << fmt::format("{} endless quests, {} falls, {} closes, {:.0f} s of play in all.\n", endlessCleared,
                              Deaths(), closes, played);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
+    std::cout << fmt::format(
+        "The slowest frame took {:.2f} ms of processor time, scene loads aside; memory peaked at "
+        "{:.0f} MB.\n",
+        slowestFrameSeconds * 1000, peakMb);
+    // For the benchmarks, which run the playthrough in the optimised build.
+    if (const char* figures = std::getenv("KELVANE_FIGURES"))
+        std::ofstream(figures) << fmt::format("worst_frame_ms {}\nmemory_mb {}\n", slowestFrameSeconds * 1000, peakMb);
 }
 
 void Playthrough::ExpectTheEnd() {
@@ -378,6 +411,18 @@ void Playthrough::ExpectTheEnd() {
     const auto& upgrades = HeroComponent<UpgradeHolderComponent>().upgrades;
     for (const auto& upgrade : upgrades) EXPECT_GE(upgrade->level, 1) << "an upgrade of each kind";
     EXPECT_GE(Deaths(), 1) << "a fall on the way";
+}
+
+// Saves at points of progress, for the tests that start from them: `KELVANE_KEEP_SAVES=DIR` keeps the first save of
+// each place the hero comes to, and the last one.
+void Playthrough::KeepSave(const std::string& name) {
+    const char* keepIn = std::getenv("KELVANE_KEEP_SAVES");
+    if (!keepIn || !kept.insert(name).second) return;
+    runtime->SetFocus(false);
+    Preferences::Get().WaitUntilWritten();
+    std::filesystem::copy_file(SaveFolder() / "GameSave", std::filesystem::path(keepIn) / (name + ".json"),
+                               std::filesystem::copy_options::overwrite_existing);
+    runtime->SetFocus(true);
 }
 
 bool Playthrough::Finished() const {

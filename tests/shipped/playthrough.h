@@ -4,6 +4,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 #include "shipped/dungeon_run.h"
@@ -70,12 +71,14 @@ protected:
     void PlayEndless();
 
     void Watch();
+    void TimeTheFrame();
     bool Finished() const;
 
     /// Plays from a new game to the end; with a generator, closes the game at random moments on the way.
     void PlayToTheEnd(std::mt19937* closing);
 
     void Report() const;
+    void KeepSave(const std::string& name);
 
     void ExpectTheEnd();
 
@@ -87,6 +90,9 @@ protected:
     int endlessCleared = 0;
     const void* lastEndless = nullptr;
     bool shotEmpty = false;
+    double slowestFrameSeconds = 0;
+    std::set<std::string> kept;
+    std::uintptr_t lastScenes = 0;
 };
 
 }  // namespace Testing

@@ -1,7 +1,9 @@
 #include "shipped/shipped_game.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/clock.h"
 #include "engine/device/preferences.h"
@@ -120,9 +122,19 @@ void ShippedGame::FellNearest(const std::string& kind) {
     player.Release();
 }
 
+std::string ShippedGame::NearestStandingKind(std::initializer_list<std::string> kinds) const {
+    const auto distance = [this](const std::string& kind) {
+        const HealthComponent* nearest = NearestStanding(kind);
+        return nearest ? glm::distance(Hero().Position(), nearest->owner->transform->Position())
+                       : std::numeric_limits<float>::max();
+    };
+    return std::ranges::min(kinds, {}, distance);
+}
+
 void ShippedGame::GatherUntil(int wood, int stone) {
     for (int round = 0; round < 40 && (Held("wood") < wood || Held("stone") < stone); ++round) {
-        FellNearest(Held("stone") < stone ? "rock" : "tree");
+        FellNearest(Held("stone") < stone ? NearestStandingKind({"rock", "frozen_boulder"})
+                                          : NearestStandingKind({"tree", "fir"}));
         if (testing::Test::HasFailure()) return;
         CollectPickups();
     }
@@ -261,6 +273,16 @@ void ShippedGame::SaveFromTheQuarry() {
     std::filesystem::create_directories(SaveFolder());
     std::ofstream(SaveFolder() / "GameSave") << R"({"gameSaveData":{"currentMapGroupID":"green_island",)"
                                                 R"("res":[{"id":"plank","count":6},{"id":"stone","count":10}]}})";
+}
+
+void ShippedGame::SaveWithTheQuarryOpen() {
+    WriteSave(R"({"gameSaveData":{"currentMapGroupID":"green_island",)"
+              R"("res":[{"id":"plank","count":6},{"id":"stone","count":10}],)"
+              R"("mapGroups":[{"id":"green_island",)"
+              R"("resTransactors":[{"id":"quarry_bridge","resCountDatas":[{"id":"wood","paidCount":12},)"
+              R"({"id":"stone","paidCount":8}]}],)"
+              R"("buildingBuilders":[{"id":"quarry_bridge","ratio":1.0}],)"
+              R"("healths":[{"id":"quarry_camp","currentHealth":0}]}]}})");
 }
 
 void ShippedGame::BringInTheRidge() {

@@ -59,8 +59,10 @@ protected:
     /// Every live entity that has a T, nearest to the hero first.
     template <class T>
     std::vector<T*> NearestWith(const std::function<bool(T&)>& wanted) const;
-    /// The nearest standing resource object of a kind ("tree", "rock").
+    /// The nearest standing resource object of a kind ("tree", "rock", "fir", "frozen_boulder").
     Kelvane::HealthComponent* NearestStanding(const std::string& kind) const;
+    /// Of the kinds given, the one that has a standing object nearest to the hero; the first if none stands.
+    std::string NearestStandingKind(std::initializer_list<std::string> kinds) const;
     /// Walks up to the nearest one of the kind and keeps the finger down, still, until the rope has brought it down.
     void FellNearest(const std::string& kind);
     bool IsBuilt(std::string_view site) const;
@@ -82,6 +84,9 @@ protected:
     static constexpr float PICKUP_REACH = 15;
     /// The save of a player who has come through the Quarry carrying what the Ridge's boat costs.
     void SaveFromTheQuarry();
+    /// The save of a player who has laid the bridge and broken the Quarry's camp, carrying what the Ridge's boat costs:
+    /// the Quarry comes in at the start, and the Ridge as the hero walks to the Quarry's east opening.
+    void SaveWithTheQuarryOpen();
     /// The Ridge comes in as the Quarry brings it in.
     void BringInTheRidge();
     /// The Ridge comes in, and the hero stands on the near rim of its gap, at the Quarry's east side.
@@ -91,7 +96,7 @@ protected:
     bool SwingAcross(const Kelvane::ValleyJumper& jumper, const Vec3& farRim);
     /// Walks over every pickup that lies about nearby, nearest first.
     void CollectPickups();
-    /// Brings down what there is to bring down, nearest first, until the hero holds enough wood and stone.
+    /// Brings down the nearest tree or fir, rock or frozen boulder, until the hero holds enough wood and stone.
     void GatherUntil(int wood, int stone);
     /// Walks through the points in turn, as a finger steers round what stands between them. False at the first point
     /// not reached in time.

@@ -1,5 +1,7 @@
 #include "support/engine_test.h"
 
+#include <ctime>
+
 #include "engine/content/object_builder.h"
 #include "support/frame_figures.h"
 
@@ -49,12 +51,20 @@ SceneObject* EngineTest::TryFind(std::string_view path) const {
     return nullptr;
 }
 
+double EngineTest::ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void EngineTest::Step(int frames, double frameSeconds) {
     if (!runtime) Boot();
     FrameFigures* figures = FrameFigures::Asked();
     for (int frame = 0; frame < frames; ++frame) {
         if (figures) figures->Begin();
+        const double before = ThreadCpuSeconds();
         runtime->RunFrame(frameSeconds);
+        lastFrameCpuSeconds = ThreadCpuSeconds() - before;
         if (figures) figures->End();
         if (afterEachFrame) afterEachFrame();
     }

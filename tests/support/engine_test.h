@@ -55,10 +55,14 @@ public:
     std::uint64_t seed = 1;
     /// Runs after every frame that the test steps, such as a picture taken of it.
     std::function<void()> afterEachFrame;
+    /// The processor time that the last frame stepped took on this thread, in seconds.
+    double lastFrameCpuSeconds = 0;
 
     std::unique_ptr<Runtime> runtime;
     /// Every message logged, across restarts.
     std::vector<LogMessage> log;
+
+    static double ThreadCpuSeconds();
 
 protected:
     virtual void RegisterTypes(TypeRegistry&) {}

@@ -2,24 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 
 #include <sys/resource.h>
 
 #include "engine/scene/world.h"
+#include "support/engine_test.h"
 
 namespace Testing {
-namespace {
-
-/// Seconds of CPU time that this thread has used.
-double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-}  // namespace
 
 FrameFigures* FrameFigures::Asked() {
     static std::optional<FrameFigures> asked = []() -> std::optional<FrameFigures> {
@@ -32,11 +22,11 @@ FrameFigures* FrameFigures::Asked() {
 
 void FrameFigures::Begin() {
     builtBefore = Engine::World::Get().ScenesBuilt();
-    began = ThreadSeconds();
+    began = EngineTest::ThreadCpuSeconds();
 }
 
 void FrameFigures::End() {
-    const double ms = (ThreadSeconds() - began) * 1e3;
+    const double ms = (EngineTest::ThreadCpuSeconds() - began) * 1e3;
     const bool loads = Engine::World::Get().ScenesBuilt() != builtBefore;
     if (!loads && !isAfterLoad) worstMs = std::max(worstMs, ms);
     isAfterLoad = loads;

@@ -1,5 +1,7 @@
 #include "game/economy/payment/converters.h"
 
+#include <limits>
+
 #include "economy_world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -136,6 +138,9 @@ TEST_F(Converters, OneWoodIsEatenAndTheOutputClockRestsWithTheSignShowingItsProg
     StaticDotPole_ConvesionComponent& sign = *Mill().currentDotPole;
     EXPECT_EQ(sign.conversionRateText->text, "20%");
     EXPECT_NEAR(sign.fillImage->fillAmount, 0.2f, 0.01f);
+    Mill().convertCooldown = 2.625f;  // 12.5% done: a half rounds up
+    Step();
+    EXPECT_EQ(sign.conversionRateText->text, "13%");
     EXPECT_EQ(sign.fromCountText->text, "0");
     EXPECT_EQ(sign.toCountText->text, "");
     EXPECT_EQ(sign.fromIconImage->sprite, Item("wood").icon);
@@ -193,6 +198,17 @@ TEST_F(Converters, CountsOutliveARestartAndAHugeSavedPileStopsAtTheSlots) {
     Restart();
     EXPECT_EQ(Mill().currentConvertedCount, 2'000'000'000);
     EXPECT_EQ(Mill().fakeResDrops.size(), 3U);
+}
+
+TEST_F(Converters, ABacklogAtTheLimitTakesMoreInputWithoutTurningNegative) {
+    StartOn(MillAt());
+    Mill().currentUnconvertedCount = std::numeric_limits<int>::max();  // as an edited save may hold it
+    Mill().decreaseCooldown = 100;                                     // nothing is eaten meanwhile
+    Hold("wood", 1);
+    WalkTo(Vec3(0));
+    RunFor(1);
+    EXPECT_EQ(Held("wood"), 0);
+    EXPECT_EQ(Mill().currentUnconvertedCount, std::numeric_limits<int>::max());
 }
 
 // Counts that the economy divides by or steps with.

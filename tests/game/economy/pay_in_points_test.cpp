@@ -1,5 +1,7 @@
 #include "game/economy/payment/pay_in_points.h"
 
+#include <limits>
+
 #include "economy_world.h"
 #include "framework/ecs/entity.h"
 #include "game/economy/inventory/resource_items.h"
@@ -114,10 +116,13 @@ TEST_F(PayInPoints, LeavingStopsPaymentAtOnceWhileUnitsInFlightLand) {
     RunFor(0.2);
     WalkTo(Vec3(0, 0, -20));
     const auto paid = Paid();
-    EXPECT_FALSE(Point().transferAnimations.empty());
+    ASSERT_FALSE(Point().transferAnimations.empty());
+    const Ref<Transform> flown = Point().transferAnimations.front().ResDropModel;
     RunFor(1);
     EXPECT_EQ(Paid(), paid);
     EXPECT_TRUE(Point().transferAnimations.empty());
+    ASSERT_TRUE(flown);
+    EXPECT_FALSE(flown->Object().IsActiveSelf()) << "a landed unit leaves play";
 }
 
 TEST_F(PayInPoints, TakingBackReducesOnlyTheFirstPaidPriceAndSparesACompletePoint) {
@@ -149,6 +154,15 @@ TEST_F(PayInPoints, PaidCountsOutliveARestartAndACompletePointReplaysItsSceneEve
     EXPECT_THAT(Paid(), testing::ElementsAre(3, 2));
     EXPECT_FALSE(Find("Gate").IsActiveSelf());
     EXPECT_FALSE(Find("Site/Circle").IsActiveSelf());
+}
+
+TEST_F(PayInPoints, AnEditedSaveWithAPaidCountAtTheLimitStillGivesARatioAboveTheWhole) {
+    StartAtSite();
+    Point().prices[0]->paidCount = std::numeric_limits<int>::max();
+    Point().prices[1]->paidCount = 1;
+    Restart();
+    ASSERT_FALSE(Point().IsAllPaid());
+    EXPECT_GT(Point().GetPaidRatio(), 1) << "the paid counts overflowed as they were summed";
 }
 
 TEST_F(PayInPoints, APointWithoutPricesIsCompleteFromTheStart) {

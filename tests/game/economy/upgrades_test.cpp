@@ -89,6 +89,14 @@ children:
     UpgradeDotPoleComponent& Panel() const { return *Station().currentDotPole; }
     int MaxHealth() const { return Collector().owner->GetComponent<HealthComponent>()->CurrentMaxHealth(); }
 
+    /// The rows that the layout of this frame places.
+    static int ShownRows(const Ref<RectTransform>& parent) {
+        const Transform& rows = parent->GetTransform();
+        int shown = 0;
+        for (int i = 0; i < rows.ChildCount(); ++i) shown += rows.Child(i).Object().IsActiveSelf() ? 1 : 0;
+        return shown;
+    }
+
     static std::vector<std::string> Texts(const Ref<RectTransform>& parent, bool costs) {
         std::vector<std::string> texts;
         const Transform& rows = parent->GetTransform();
@@ -118,6 +126,8 @@ TEST_F(Upgrades, APurchaseChargesTheNextLevelsCostsRaisesTheLevelAndItsStatsAndR
 
     Hold("wood", 5);
     Panel().upgradeButton->Click();
+    EXPECT_EQ(ShownRows(Panel().resCountParent), 2) << "the old rows still took their place in this frame";
+    EXPECT_EQ(ShownRows(Panel().descParent), 2);
     Step();
     EXPECT_EQ(RopeLevel(), 1);
     EXPECT_EQ(Collector().currentItems[0].count, 2);

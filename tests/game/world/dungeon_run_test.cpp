@@ -12,6 +12,7 @@
 #include "game/flow/game_manager.h"
 #include "game/world/dungeons/dungeon_entrance_spawner.h"
 #include "game/world/interface/scale_bounce_animation.h"
+#include "game/world/interface/tutorial_arrow.h"
 
 namespace Testing {
 namespace {
@@ -150,6 +151,53 @@ TEST_F(DungeonRun, QuittingInsideADungeonStartsAgainOnTheFirstIsland) {
     EXPECT_EQ(Save().currentMapGroupID, "green_island");
     EXPECT_FALSE(World::Get().FindScene("crypt"));
     EXPECT_EQ(Held("dungeon_map"), 4) << "an unfinished dungeon spends nothing";
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+using namespace Kelvane;
+
+// Four map pieces, with the chain's quests up to the crypt's done or not.
+std::string FourMapsWithQuestsDone(bool upToTheGolem) {
+    std::string quests;
+    if (upToTheGolem) {
+        for (const char* id : {"chop_trees", "gather_wood", "build_hut", "break_rocks", "build_sawmill", "make_planks",
+                               "train_rope", "build_bridge", "break_quarry_rocks", "train_melee", "mine_iron",
+                               "build_forge", "forge_ammunition", "break_camp", "find_maps"})
+            quests += fmt::format(R"({}{{"id":"{}","currentCount":1,"isRewardApplied":true}})",
+                                  quests.empty() ? "" : ",", id);
+    }
+    return fmt::format(R"({{"gameSaveData":{{"res":[{{"id":"dungeon_map","count":4}}],"quests":[{}]}}}})", quests);
+}
+
+// Inside the crypt the card and the arrow show the golem's quest when it is the current one; a quest of the island
+// has nothing to do there, and the card is put away with the arrow until it is shown again on the island.
+TEST_F(DungeonRun, InsideTheCryptTheCardShowsOnlyAQuestThatCanBeDoneThere) {
+    for (const bool upToTheGolem : {false, true}) {
+        SCOPED_TRACE(upToTheGolem ? "the golem's quest is current" : "an island quest is current");
+        WriteSave(FourMapsWithQuestsDone(upToTheGolem));
+        StartGame();
+        const auto card = [this] { return Find<Animator>("QuestCard/Panel").CurrentStateName(); };
+        ASSERT_TRUE(RunUntil([&] { return card() == "show"; }, 6)) << "on the island";
+        ASSERT_TRUE(OpenTheWayIn());
+        RunFor(4);
+        ASSERT_TRUE(WalkIntoTheGate(CRYPT));
+        RunFor(6);
+        const Transform* arrowTarget = Find<TutorialArrow>("GuideArrow").Target();
+        if (upToTheGolem) {
+            EXPECT_EQ(card(), "show");
+            EXPECT_EQ(Find<Label>("QuestCard/Panel/Card/Title").text, "Beat the golem of the crypt");
+            EXPECT_EQ(arrowTarget, &Find("Crypt/Golem").transform) << "toward the golem";
+        } else {
+            EXPECT_EQ(card(), "hidden");
+            EXPECT_EQ(arrowTarget, nullptr);
+        }
+        Shutdown();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The Ridge in the shipped game, played through the pointer: the hero swings over the chasm on the rope, wakes the
-// camp whose thieves break into the storehouse, pays for the boat at the harbour and sails to the snowy shore, where
-// it stands again after a restart. A broken storehouse and a paid boat are as they were after a restart too.
+// camp whose thieves break into the storehouse, pays for the boat at the harbour and sails to the snowy shore, home to
+// the pier and out again, and stands on the shore again after a restart. A broken storehouse and a paid boat are as
+// they were after a restart too.
 #include "engine/device/preferences.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
@@ -89,6 +90,18 @@ TEST_F(Ridge, TheHeroSwingsOverTheGapLosesTheStorehouseToThievesAndSailsToTheSno
     ASSERT_TRUE(player.WalkInto(Hero(), Find("Ridge/Harbour/Board").transform.Position(), 6)) << "boarded";
     ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("shore") != nullptr; }, 5)) << "sailed";
     EXPECT_EQ(CurrentGroup(), "snowy_shore");
+
+    // The boat home lands the hero on the pier it sailed from, with the Ridge in again; from there the
+    // gangway sails back out.
+    ASSERT_TRUE(RunUntil([this] { return LoadingScreenIsGone(); }, 3));
+    ASSERT_TRUE(player.WalkInto(Hero(), Find("Shore/Boat").transform.Position(), 20)) << "aboard for home";
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("ridge") != nullptr; }, 5)) << "home at the harbour";
+    Step(30);
+    EXPECT_EQ(CurrentGroup(), "green_island");
+    EXPECT_LT(glm::distance(Hero().Position(), Find("Ridge/Harbour/Arrival").transform.Position()), 0.5f)
+        << "stepped off on the pier, standing";
+    ASSERT_TRUE(player.WalkInto(Hero(), Find("Ridge/Harbour/Board").transform.Position(), 6)) << "aboard again";
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("shore") != nullptr; }, 5)) << "sailed again";
     Preferences::Get().WaitUntilWritten();
     EXPECT_THAT(ReadFile(SaveFolder() / "GameSave"),
                 testing::HasSubstr(R"({"id":"first_snow","activeBranchesIDs":["snow"]})"))

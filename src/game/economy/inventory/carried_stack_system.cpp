@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/saturate.h"
 #include "framework/ecs/entity.h"
 #include "game/economy/inventory/carried_stack.h"
 
@@ -40,7 +41,10 @@ void ResDropDisplayerSystem::AddResDrops(ResDropDisplayerComponent& displayer, R
             displayer.currentModels.emplace_back(kind, model);
             if (displayer.bender) displayer.bender->ForceInsertToSlot(*model->transform, true);
         }
-        if (count > shown) UnshownCount(displayer, kind) += count - shown;
+        if (count > shown) {
+            int& unshown = UnshownCount(displayer, kind);
+            unshown = SaturatingAdd(unshown, count - shown);
+        }
     }
     if (displayer.bender) displayer.bender->CompactSlots();
 }

@@ -47,17 +47,19 @@ namespace {
 
 namespace NumberDisplayUtility = Morvik::GenericUti::NumberDisplayUtility;
 
+}  // namespace
+
 // The scale of a step follows the time before it, so the first frame of a beat shows the curve's start; the end
 // always returns the panel to its own size.
-class BeatState final : public PanelState {
+class ResCountPanelSystem::AnimationState_Beat final : public PanelState {
 public:
-    BeatState(ResCountPanelComponent& counter, Action onDone) : panel(counter), done(std::move(onDone)) {}
+    AnimationState_Beat(ResCountPanelComponent& counter, Action onDone) : panel(counter), done(std::move(onDone)) {}
 
     void Update(float deltaTime) override {
         Transform& transform = *panel.owner->transform;
-        transform.SetLocalScale(panel.beatCurve.Evaluate(time / ResCountPanelSystem::BEAT_DURATION));
-        time = std::min(time + deltaTime, ResCountPanelSystem::BEAT_DURATION);
-        if (isDone || time < ResCountPanelSystem::BEAT_DURATION) return;
+        transform.SetLocalScale(panel.beatCurve.Evaluate(time / BEAT_DURATION));
+        time = std::min(time + deltaTime, BEAT_DURATION);
+        if (isDone || time < BEAT_DURATION) return;
         isDone = true;
         transform.SetLocalScale(1);
         if (done) done();
@@ -69,8 +71,6 @@ private:
     float time = 0;
     bool isDone = false;
 };
-
-}  // namespace
 
 void ResCountUISystem::SetupEvents() {
     KeepFirst<ResCountUIComponent>(component, [this](ResCountUIComponent& row) {
@@ -150,7 +150,7 @@ void ResCountPanelSystem::OnUpdate(float deltaTime) {
 
 void ResCountPanelSystem::UpdatePanel(ResCountPanelComponent& panel, int count) {
     if (panel.countText) panel.countText->text = NumberDisplayUtility::Shorten(count, true);
-    panel.currentAnimationState.Start<BeatState>(panel, [&panel] { panel.currentAnimationState.Clear(); });
+    panel.currentAnimationState.Start<AnimationState_Beat>(panel, [&panel] { panel.currentAnimationState.Clear(); });
 }
 
 void ResCountPanelSystem::InitializePanel(ResCountPanelComponent& panel, ResItem* item) {

@@ -83,6 +83,9 @@ public:
     void OnUpdate(float deltaTime) override;
 
 private:
+    /// Scales the panel along its beat curve.
+    class AnimationState_Beat;
+
     void UpdatePanel(ResCountPanelComponent& panel, int count);
     static void InitializePanel(ResCountPanelComponent& panel, ResItem* item);
 };

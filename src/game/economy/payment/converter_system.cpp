@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
-#include "engine/core/random.h"
 #include "engine/core/saturate.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
@@ -21,10 +20,6 @@
 namespace Kelvane {
 namespace {
 
-void EnableTrigger(ColliderTriggerProxy* area, bool enabled) {
-    if (area && area->Collider()) area->Collider()->SetEnabled(enabled);
-}
-
 PlayerInputComponent* PayerInput(ResCollectorComponent* collector) {
     return collector ? collector->owner->GetComponent<PlayerInputComponent>() : nullptr;
 }
@@ -36,6 +31,24 @@ bool HoldsSome(const ResCollectorComponent& collector, const ResItem* kind) {
 
 bool IsInPlay(const ResDropComponent* pickup) {
     return pickup && pickup->owner->sceneObject->IsActiveInHierarchy() && !pickup->isCollected;
+}
+
+/// Lets go of the pile's pickups that have been collected and gone back to the pool, so that their slots are free.
+void ReleaseReturnedFakeResDrops(Transform& pile) {
+    for (int i = 0; i < pile.ChildCount(); ++i) {
+        Transform& slot = pile.Child(i);
+        for (int j = slot.ChildCount(); j-- > 0;) {
+            if (!slot.Child(j).Object().IsActiveSelf()) slot.Child(j).SetParent(nullptr);
+        }
+    }
+}
+
+/// The first pile slot that holds nothing, if any.
+Transform* TryGetVacantPos(Transform& pile) {
+    for (int i = 0; i < pile.ChildCount(); ++i) {
+        if (pile.Child(i).ChildCount() == 0) return &pile.Child(i);
+    }
+    return nullptr;
 }
 
 /// Seconds between the pile's pickups as they fly to the player, so that the whole pile is taken within a moment.
@@ -172,30 +185,23 @@ void ResConverterSystem::DecreaseCooldownToPay(ResConverterComponent& converter,
 void ResConverterSystem::Pay(ResConverterComponent& converter) {
     ResCollectorComponent& collector = *converter.currentCollector;
     if (!HoldsSome(collector, converter.fromItem)) return;
-    ++converter.currentUnconvertedCount;
+    converter.currentUnconvertedCount = SaturatingAdd(converter.currentUnconvertedCount, 1);
     gameEvent->OnDecreaseCollectorItem(collector, converter.fromItem, 1);
     gameEvent->onVibrate(HapticsType::Light);
     gameEvent->OnPlaySFXGive();
     if (!collector.collectPos || !converter.fromItem) return;
     Entity* model = SpawnFromPool(converter.fromItem->transactionModel, collector.collectPos->Position());
     if (!model) return;
-    const float range = ResConverterComponent::END_POS_RANDOM_RANGE;
     const Vec3 base = converter.endPos ? converter.endPos->Position() : converter.owner->transform->Position();
-    const Vec3 landing =
-        base + Vec3(Random::Range(-range, range), Random::Range(-range, range), Random::Range(-range, range));
-    const Ref<Entity> unit = model;
-    converter.transferAnimations.emplace_back(*model->transform, landing, converter.transferDuration,
-                                              converter.transferPosCurve, converter.transferPosCurveExtraY,
-                                              converter.transferScaleCurve, [this, unit] {
-                                                  if (!unit) return;
-                                                  unit->sceneObject->SetActive(false);
-                                                  gameEvent->OnRemovedEntity(*unit);
-                                              });
+    ResDropTransferAnimation::Launch(
+        converter.transferAnimations, *gameEvent, *model,
+        base + ResDropTransferAnimation::GetRandomVector3(ResConverterComponent::END_POS_RANDOM_RANGE),
+        converter.transferDuration, converter.transferPosCurve, converter.transferPosCurveExtraY,
+        converter.transferScaleCurve);
 }
 
 void ResConverterSystem::UpdateTransactionAnimations(ResConverterComponent& converter, float deltaTime) {
-    for (auto& flight : converter.transferAnimations) flight.Update(deltaTime);
-    std::erase_if(converter.transferAnimations, [](const auto& flight) { return flight.IsFinished(); });
+    ResDropTransferAnimation::UpdateFlights(converter.transferAnimations, deltaTime);
 }
 
 // Both clocks run only while input is queued. The input clock keeps what a frame overshoots, and at every unit
@@ -244,14 +250,8 @@ void ResConverterSystem::PlayerGetFakeCollectModels(ResConverterComponent& conve
 bool ResConverterSystem::TrySpawnFakeResDrop(ResConverterComponent& converter) {
     if (!converter.fakeResDropParent) return false;
     Transform& parent = *converter.fakeResDropParent;
-    Transform* vacant = nullptr;
-    for (int i = 0; i < parent.ChildCount(); ++i) {
-        Transform& slot = parent.Child(i);
-        for (int j = slot.ChildCount(); j-- > 0;) {
-            if (!slot.Child(j).Object().IsActiveSelf()) slot.Child(j).SetParent(nullptr);
-        }
-        if (!vacant && slot.ChildCount() == 0) vacant = &slot;
-    }
+    ReleaseReturnedFakeResDrops(parent);
+    Transform* vacant = TryGetVacantPos(parent);
     if (!vacant || !gameEvent->OnDropRes) return false;
     ResDropComponent* pickup =
         gameEvent->OnDropRes(converter.fakeResDropTemplate, parent.Position(), vacant->Position());
@@ -285,7 +285,8 @@ void ResConverterSystem::UpdateDotPole(ResConverterComponent& converter) {
     if (!sign) return;
     const float progress =
         converter.baseConvertDuration > 0 ? 1 - converter.convertCooldown / converter.baseConvertDuration : 1;
-    if (sign->conversionRateText) sign->conversionRateText->text = fmt::format("{:.0f}%", 100 * progress);
+    // A whole percentage, a half rounded up.
+    if (sign->conversionRateText) sign->conversionRateText->text = fmt::format("{:.0f}%", std::round(100 * progress));
     if (sign->fillImage) sign->fillImage->fillAmount = progress;
     if (sign->fromIconImage && converter.fromItem) sign->fromIconImage->sprite = converter.fromItem->icon;
     if (sign->fromCountText) sign->fromCountText->text = std::to_string(converter.currentUnconvertedCount);

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/world_sprite_renderer.h"
 #include "framework/ecs/entity.h"
@@ -22,13 +21,6 @@ const ResCollectorComponent::ResRuntime* TryGetCollectorItem(const ResCollectorC
     const auto held =
         std::ranges::find_if(collector.currentItems, [kind](const auto& item) { return item.item == kind; });
     return held != collector.currentItems.end() && held->count > 0 ? &*held : nullptr;
-}
-
-Vec3 GetRandomVector3(float range) {
-    const float x = Random::Range(-range, range);
-    const float y = Random::Range(-range, range);
-    const float z = Random::Range(-range, range);
-    return {x, y, z};
 }
 
 }  // namespace
@@ -133,8 +125,7 @@ void ResTransactorSystem::Reset(ResTransactorComponent& point) {
 
 // A unit already in flight lands even after the payer has left.
 void ResTransactorSystem::UpdateTransactionAnimations(ResTransactorComponent& point, float deltaTime) {
-    for (auto& flight : point.transferAnimations) flight.Update(deltaTime);
-    std::erase_if(point.transferAnimations, [](const auto& flight) { return flight.IsFinished(); });
+    ResDropTransferAnimation::UpdateFlights(point.transferAnimations, deltaTime);
 }
 
 void ResTransactorSystem::SpawnTransferModelAndAnimation(ResTransactorComponent& point,
@@ -142,14 +133,10 @@ void ResTransactorSystem::SpawnTransferModelAndAnimation(ResTransactorComponent&
     Entity* model = price.item ? SpawnFromPool(price.item->transactionModel, start) : nullptr;
     if (!model) return;
     const Vec3 base = point.endPos ? point.endPos->Position() : point.owner->transform->Position();
-    const Vec3 landing = base + GetRandomVector3(ResTransactorComponent::END_POS_RANDOM_RANGE);
-    const Ref<Entity> unit = model;
-    point.transferAnimations.emplace_back(*model->transform, landing, point.transferDuration, point.transferPosCurve,
-                                          point.transferPosCurveExtraY, point.transferScaleCurve, [this, unit] {
-                                              if (!unit) return;
-                                              unit->sceneObject->SetActive(false);
-                                              gameEvent->OnRemovedEntity(*unit);
-                                          });
+    ResDropTransferAnimation::Launch(
+        point.transferAnimations, *gameEvent, *model,
+        base + ResDropTransferAnimation::GetRandomVector3(ResTransactorComponent::END_POS_RANDOM_RANGE),
+        point.transferDuration, point.transferPosCurve, point.transferPosCurveExtraY, point.transferScaleCurve);
 }
 
 void ResTransactorSystem::SpawnCompletedVFX(ResTransactorComponent& point) {

@@ -19,10 +19,6 @@ void ShowCircle(ResTransactorComponent& point, bool shown) {
     if (point.circle) point.circle->Object().SetActive(shown);
 }
 
-void EnableTrigger(ColliderTriggerProxy* area, bool enabled) {
-    if (area && area->Collider()) area->Collider()->SetEnabled(enabled);
-}
-
 }  // namespace
 
 void ResTransactorSystem::SetupEvents() {

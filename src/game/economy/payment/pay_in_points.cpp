@@ -1,5 +1,7 @@
 #include "game/economy/payment/pay_in_points.h"
 
+#include <cstdint>
+
 #include "engine/content/fields.h"
 #include "engine/ui/world_sprite_renderer.h"
 #include "game/economy/inventory/resource_items.h"
@@ -55,9 +57,10 @@ bool ResTransactorComponent::IsAllPaid() const {
     return TryGetUnpaidPrice() == nullptr;
 }
 
+// Summed wide: saved paid counts are taken as they stand, so an edited save may hold counts near the limit.
 float ResTransactorComponent::GetPaidRatio() const {
-    int paid = 0;
-    int asked = 0;
+    std::int64_t paid = 0;
+    std::int64_t asked = 0;
     for (const auto& price : prices) {
         paid += price->paidCount;
         asked += price->count;

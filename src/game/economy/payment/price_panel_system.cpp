@@ -7,7 +7,6 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/ecs/entity.h"
 #include "game/economy/inventory/resource_items.h"
-#include "game/economy/payment/dot_pole_states.h"
 #include "game/economy/payment/price_panels.h"
 
 namespace Kelvane {
@@ -28,17 +27,29 @@ std::string Grouped(int count) {
     return count < 0 ? "-" + digits : digits;
 }
 
-struct BeatState final : TimedPanelState {
-    BeatState(ResDotPoleComponent& of, Action onDone) : TimedPanelState(of.beatDuration, std::move(onDone)), panel(of) {
+/// A panel from the pool still shows the check mark of its last completion.
+void HideCheck(ResDotPoleComponent& panel) {
+    CanvasGroup* check = panel.checkCanvasGroup;
+    if (!check) return;
+    SetScale(check, panel.checkScaleCurve.Evaluate(0));
+    const Vec3 angles = check->GetTransform().LocalEulerAngles();
+    check->GetTransform().SetLocalEulerAngles(Vec3(angles.x, angles.y, 0));
+}
+
+}  // namespace
+
+struct ResDotPoleSystem::AnimationState_Beat final : TimedPanelState {
+    AnimationState_Beat(ResDotPoleComponent& of, Action onDone)
+        : TimedPanelState(of.beatDuration, std::move(onDone)), panel(of) {
         SetScale(of.mainCanvasGroup, 0);
     }
     void Apply(float progress) override { SetScale(panel.mainCanvasGroup, panel.beatScaleCurve.Evaluate(progress)); }
     ResDotPoleComponent& panel;
 };
 
-/// The body shrinks away over the show time while the check mark pops and turns over the completion time.
-struct CompleteState final : TimedPanelState {
-    CompleteState(ResDotPoleComponent& of, Action onDone)
+// The body shrinks over the show time, the check mark over the completion time.
+struct ResDotPoleSystem::AnimationState_Complete final : TimedPanelState {
+    AnimationState_Complete(ResDotPoleComponent& of, Action onDone)
         : TimedPanelState(of.completedDuration, std::move(onDone)), panel(of) {}
     void Apply(float progress) override {
         const float seconds = progress * panel.completedDuration;
@@ -55,17 +66,6 @@ struct CompleteState final : TimedPanelState {
     }
     ResDotPoleComponent& panel;
 };
-
-/// A panel from the pool still shows the check mark of its last completion.
-void HideCheck(ResDotPoleComponent& panel) {
-    CanvasGroup* check = panel.checkCanvasGroup;
-    if (!check) return;
-    SetScale(check, panel.checkScaleCurve.Evaluate(0));
-    const Vec3 angles = check->GetTransform().LocalEulerAngles();
-    check->GetTransform().SetLocalEulerAngles(Vec3(angles.x, angles.y, 0));
-}
-
-}  // namespace
 
 void ResDotPoleSystem::SetupEvents() {
     OnSpawned<ResDotPoleComponent>([this](ResDotPoleComponent& panel) {
@@ -122,31 +122,29 @@ void ResDotPoleSystem::MoveToTarget(ResDotPoleComponent& panel) {
 }
 
 void ResDotPoleSystem::PlayAnimationShow(ResDotPoleComponent& panel) {
-    panel.currentAnimationState.Start<DotPoleShowState<ResDotPoleComponent>>(
-        panel, [this, &panel] { PlayIdleAnimation(panel); });
+    panel.currentAnimationState.Start<AnimationState_Show>(panel, [this, &panel] { PlayIdleAnimation(panel); });
 }
 
 void ResDotPoleSystem::PlayAnimationBeat(ResDotPoleComponent& panel) {
-    panel.currentAnimationState.Start<BeatState>(panel, [this, &panel] { PlayIdleAnimation(panel); });
+    panel.currentAnimationState.Start<AnimationState_Beat>(panel, [this, &panel] { PlayIdleAnimation(panel); });
 }
 
 void ResDotPoleSystem::PlayIdleAnimation(ResDotPoleComponent& panel) {
-    panel.currentAnimationState.Start<DotPoleIdleState<ResDotPoleComponent>>(panel);
+    panel.currentAnimationState.Start<AnimationState_Idle>(panel);
 }
 
 void ResDotPoleSystem::PlayAnimationHide(ResDotPoleComponent& panel) {
-    panel.currentAnimationState.Start<DotPoleHideState<ResDotPoleComponent>>(
-        panel, [this, &panel] { PlayHiddenAnimation(panel); });
+    panel.currentAnimationState.Start<AnimationState_Hide>(panel, [this, &panel] { PlayHiddenAnimation(panel); });
 }
 
 void ResDotPoleSystem::PlayHiddenAnimation(ResDotPoleComponent& panel) {
-    panel.currentAnimationState.Start<DotPoleHiddenState<ResDotPoleComponent>>(panel);
+    panel.currentAnimationState.Start<AnimationState_Hidden>(panel);
 }
 
 // A second request while the completion runs is dropped.
 void ResDotPoleSystem::PlayCompleteAnimation(ResDotPoleComponent& panel, const Action& onFinished) {
-    if (panel.currentAnimationState.Is<CompleteState>()) return;
-    panel.currentAnimationState.Start<CompleteState>(panel, [this, &panel, onFinished] {
+    if (panel.currentAnimationState.Is<AnimationState_Complete>()) return;
+    panel.currentAnimationState.Start<AnimationState_Complete>(panel, [this, &panel, onFinished] {
         if (onFinished) onFinished();
         PlayHiddenAnimation(panel);
     });

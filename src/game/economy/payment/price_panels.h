@@ -10,6 +10,7 @@
 #include "framework/ecs/component_group.h"
 #include "framework/game_system.h"
 #include "framework/panel_animation.h"
+#include "game/economy/payment/dot_pole_states.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -119,6 +120,15 @@ public:
     static void MoveToTarget(ResDotPoleComponent& panel);
 
 private:
+    using AnimationState_Show = DotPoleShowState<ResDotPoleComponent>;
+    /// Pops the body from nothing along the beat curve, at every unit paid.
+    struct AnimationState_Beat;
+    using AnimationState_Idle = DotPoleIdleState<ResDotPoleComponent>;
+    using AnimationState_Hide = DotPoleHideState<ResDotPoleComponent>;
+    using AnimationState_Hidden = DotPoleHiddenState<ResDotPoleComponent>;
+    /// The body shrinks away while the check mark pops and turns.
+    struct AnimationState_Complete;
+
     void UpdateDotPole(ResDotPoleComponent& panel, const ResDotPoleData& data);
     void PlayAnimationShow(ResDotPoleComponent& panel);
     void PlayAnimationBeat(ResDotPoleComponent& panel);

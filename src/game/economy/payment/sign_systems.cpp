@@ -4,13 +4,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/ecs/entity.h"
-#include "game/economy/payment/dot_pole_states.h"
 #include "game/economy/payment/signs.h"
 #include "game/flow/scene_bridges/collider_proxies.h"
 #include "game/player/player.h"
 
 namespace Kelvane {
-namespace {}  // namespace
 
 void StaticDotPoleUISystem::SetupEvents() {
     KeepFirst<StaticDotPoleUIComponent>(component, [](StaticDotPoleUIComponent& root) { root.ResetRuntimeData(); });
@@ -76,23 +74,22 @@ void StaticDotPoleSystem::MoveToTarget(StaticDotPoleComponent& panel) {
 }
 
 void StaticDotPoleSystem::PlayAnimationShow(StaticDotPoleComponent& panel) {
-    panel.currentAnimationState.Start<DotPoleShowState<StaticDotPoleComponent>>(
-        panel, [this, &panel] { PlayIdleAnimation(panel); });
+    panel.currentAnimationState.Start<AnimationState_Show>(panel, [this, &panel] { PlayIdleAnimation(panel); });
 }
 
 void StaticDotPoleSystem::PlayIdleAnimation(StaticDotPoleComponent& panel) {
-    panel.currentAnimationState.Start<DotPoleIdleState<StaticDotPoleComponent>>(panel);
+    panel.currentAnimationState.Start<AnimationState_Idle>(panel);
 }
 
 void StaticDotPoleSystem::PlayAnimationHide(StaticDotPoleComponent& panel, const Action& onDone) {
-    panel.currentAnimationState.Start<DotPoleHideState<StaticDotPoleComponent>>(panel, [this, &panel, onDone] {
+    panel.currentAnimationState.Start<AnimationState_Hide>(panel, [this, &panel, onDone] {
         if (onDone) onDone();
         PlayHiddenAnimation(panel);
     });
 }
 
 void StaticDotPoleSystem::PlayHiddenAnimation(StaticDotPoleComponent& panel) {
-    panel.currentAnimationState.Start<DotPoleHiddenState<StaticDotPoleComponent>>(panel);
+    panel.currentAnimationState.Start<AnimationState_Hidden>(panel);
 }
 
 void StaticDotPoleShowerSystem::SetupEvents() {
@@ -112,19 +109,23 @@ void StaticDotPoleShowerSystem::Setup(StaticDotPoleShowerComponent& sign) {
         trigger->OnTriggerEnterEvent.Add([this, &sign](Engine::Collider& other) { OnEnter(sign, other); });
         trigger->OnTriggerExitEvent.Add([this, &sign](Engine::Collider& other) { OnExit(sign, other); });
     }
-    EnableColliders(sign, sign.isActive);
+    if (sign.isActive) {
+        EnableColliders(sign);
+    } else {
+        DisableColliders(sign);
+    }
 }
 
 // Neither opens nor closes a panel.
 void StaticDotPoleShowerSystem::Activate(StaticDotPoleShowerComponent& sign) {
     sign.isInitiallyActive = true;
     sign.isActive = true;
-    EnableColliders(sign, true);
+    EnableColliders(sign);
 }
 
 void StaticDotPoleShowerSystem::Deactivate(StaticDotPoleShowerComponent& sign) {
     sign.isActive = false;
-    EnableColliders(sign, false);
+    DisableColliders(sign);
 }
 
 void StaticDotPoleShowerSystem::Show(StaticDotPoleShowerComponent& sign) {
@@ -138,8 +139,12 @@ void StaticDotPoleShowerSystem::Hide(StaticDotPoleShowerComponent& sign) {
     sign.currentDotPole = nullptr;
 }
 
-void StaticDotPoleShowerSystem::EnableColliders(StaticDotPoleShowerComponent& sign, bool enabled) {
-    if (sign.colliderProxy && sign.colliderProxy->Collider()) sign.colliderProxy->Collider()->SetEnabled(enabled);
+void StaticDotPoleShowerSystem::EnableColliders(StaticDotPoleShowerComponent& sign) {
+    EnableTrigger(sign.colliderProxy, true);
+}
+
+void StaticDotPoleShowerSystem::DisableColliders(StaticDotPoleShowerComponent& sign) {
+    EnableTrigger(sign.colliderProxy, false);
 }
 
 void StaticDotPoleShowerSystem::OnEnter(StaticDotPoleShowerComponent& sign, Engine::Collider& other) {

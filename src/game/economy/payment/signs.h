@@ -9,6 +9,7 @@
 #include "framework/ecs/component_group.h"
 #include "framework/game_system.h"
 #include "framework/panel_animation.h"
+#include "game/economy/payment/dot_pole_states.h"
 
 namespace Engine {
 class Animator;
@@ -143,6 +144,11 @@ public:
     static void MoveToTarget(StaticDotPoleComponent& panel);
 
 private:
+    using AnimationState_Show = DotPoleShowState<StaticDotPoleComponent>;
+    using AnimationState_Idle = DotPoleIdleState<StaticDotPoleComponent>;
+    using AnimationState_Hide = DotPoleHideState<StaticDotPoleComponent>;
+    using AnimationState_Hidden = DotPoleHiddenState<StaticDotPoleComponent>;
+
     static void UpdateStaticDotPole(StaticDotPoleComponent& panel, const StaticDotPoleData& data);
     void PlayAnimationShow(StaticDotPoleComponent& panel);
     void PlayIdleAnimation(StaticDotPoleComponent& panel);
@@ -161,7 +167,9 @@ private:
     void Deactivate(StaticDotPoleShowerComponent& sign);
     void Show(StaticDotPoleShowerComponent& sign);
     void Hide(StaticDotPoleShowerComponent& sign);
-    static void EnableColliders(StaticDotPoleShowerComponent& sign, bool enabled);
+    /// The trigger notices visitors only while its collider is on.
+    static void EnableColliders(StaticDotPoleShowerComponent& sign);
+    static void DisableColliders(StaticDotPoleShowerComponent& sign);
     void OnEnter(StaticDotPoleShowerComponent& sign, Engine::Collider& other);
     void OnExit(StaticDotPoleShowerComponent& sign, Engine::Collider& other);
 };

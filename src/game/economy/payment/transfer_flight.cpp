@@ -3,6 +3,8 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/scene/transform.h"
+#include "framework/ecs/entity.h"
+#include "framework/game_event.h"
 
 namespace Kelvane::ResDropTransferAnimation {
 
@@ -35,6 +37,28 @@ void ParabolaAnimation::Update(float deltaTime) {
         ResDropModel->Rotate(Vec3(ROTATE_SPEED, ROTATE_SPEED / 5, ROTATE_SPEED / 10) * deltaTime);
     }
     if (IsFinished() && OnFinished) OnFinished();
+}
+
+Vec3 GetRandomVector3(float range) {
+    const float x = Random::Range(-range, range);
+    const float y = Random::Range(-range, range);
+    const float z = Random::Range(-range, range);
+    return {x, y, z};
+}
+
+void Launch(std::vector<ParabolaAnimation>& flights, GameEvent& gameEvent, Entity& model, Vec3 endPos, float duration,
+            const Curve& posCurve, const Curve& posCurveExtraY, const Curve& scaleCurve) {
+    const Ref<Entity> unit = &model;
+    flights.emplace_back(*model.transform, endPos, duration, posCurve, posCurveExtraY, scaleCurve, [&gameEvent, unit] {
+        if (!unit) return;
+        unit->sceneObject->SetActive(false);
+        gameEvent.OnRemovedEntity(*unit);
+    });
+}
+
+void UpdateFlights(std::vector<ParabolaAnimation>& flights, float deltaTime) {
+    for (ParabolaAnimation& flight : flights) flight.Update(deltaTime);
+    std::erase_if(flights, [](const ParabolaAnimation& flight) { return flight.IsFinished(); });
 }
 
 }  // namespace Kelvane::ResDropTransferAnimation

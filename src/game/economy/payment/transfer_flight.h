@@ -2,7 +2,14 @@
 // point, scaling and turning as it goes.
 #pragma once
 
+#include <vector>
+
 #include "engine/vocabulary.h"
+#include "framework/bus_types.h"
+
+namespace Zentho {
+struct GameEvent;
+}  // namespace Zentho
 
 namespace Kelvane::ResDropTransferAnimation {
 
@@ -34,5 +41,15 @@ struct ParabolaAnimation {
     Vec3 StartPos;
     float Time = 0;  ///< Seconds flown.
 };
+
+/// Three uniform draws in [-range, range], for x, y and z in that order.
+Vec3 GetRandomVector3(float range);
+
+/// Sends a model just taken from the pool at the payer on its flight to `endPos`; it leaves play when it lands.
+void Launch(std::vector<ParabolaAnimation>& flights, GameEvent& gameEvent, Entity& model, Vec3 endPos, float duration,
+            const Curve& posCurve, const Curve& posCurveExtraY, const Curve& scaleCurve);
+
+/// One frame of every flight, in order; the landed ones are dropped.
+void UpdateFlights(std::vector<ParabolaAnimation>& flights, float deltaTime);
 
 }  // namespace Kelvane::ResDropTransferAnimation

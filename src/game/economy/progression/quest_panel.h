@@ -86,6 +86,8 @@ public:
 
 private:
     void Show(const QuestUIData& data);
+    /// Puts the card away; the next show pops it in again with its bar filling from empty.
+    void Hide();
     void PlayAnimationShow();
     void PlayAnimationBeat();
     void PlayAnimationCompleted(ResCount reward, const Action& onApplyReward);

@@ -12,6 +12,7 @@ namespace Kelvane {
 void QuestUISystem::SetupEvents() {
     KeepFirst<QuestUIComponent>(component, [](QuestUIComponent& panel) { panel.ResetRuntimeData(); });
     gameEvent->OnShowQuestUI.Add(this, &QuestUISystem::Show);
+    gameEvent->OnHideQuestUI.Add(this, &QuestUISystem::Hide);
 }
 
 void QuestUISystem::OnUpdate(float deltaTime) {
@@ -42,6 +43,12 @@ void QuestUISystem::Show(const QuestUIData& data) {
     } else {
         PlayAnimationShow();
     }
+}
+
+void QuestUISystem::Hide() {
+    if (component && component->animator)
+        component->animator->SetInteger(QuestUIComponent::Parameter_Mode,
+                                        static_cast<int>(QuestUIAnimationState::Hidden));
 }
 
 // The bar fills from empty at every fresh show.

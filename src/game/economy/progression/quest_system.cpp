@@ -6,12 +6,19 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/progression/quests.h"
 #include "game/player/player.h"
+#include "game/world/maps.h"
 
 namespace Kelvane {
 namespace {
 
 bool IsChainIndex(const QuestComponent& component, int index) {
     return index >= 0 && index < static_cast<int>(component.questRuntimes.size());
+}
+
+// A dungeon is a map of no group.
+bool IsInDungeon(GameEvent& gameEvent) {
+    const Map* firstMap = gameEvent.GetFirstMap ? gameEvent.GetFirstMap() : nullptr;
+    return firstMap && !firstMap->mapGroup;
 }
 
 }  // namespace
@@ -55,7 +62,7 @@ void QuestSystem::SelectNextQuest() {
     const std::shared_ptr<QuestRuntime> next = GetNextQuest(*component);
     if (!next) return;
     SetupQuest(next);
-    gameEvent->OnShowQuestUI(GetQuestUIData(next));
+    ShowQuestUI(next);
     if (next->currentCount >= next->quest->targetCount) SelectNextQuestAfterDelay();
 }
 
@@ -83,7 +90,7 @@ void QuestSystem::IncreaseCount(const std::shared_ptr<QuestRuntime>& runtime, in
     if (runtime->isRewardApplied) return;
     runtime->currentCount = SaturatingAdd(runtime->currentCount, increment);
     if (!IsCurrent(*runtime)) return;
-    gameEvent->OnShowQuestUI(GetQuestUIData(runtime));
+    ShowQuestUI(runtime);
     CheckQuestClear(*runtime, true);
 }
 
@@ -127,6 +134,7 @@ void QuestSystem::UpdateTutorialArrow(float deltaTime) {
     component->updateTutorialArrowCooldown -= deltaTime;
     if (component->updateTutorialArrowCooldown > 0) return;
     component->updateTutorialArrowCooldown = component->updateTutorialArrowCooldownDuration;
+    RefreshQuestUI();
     if (!IsChainIndex(*component, component->currentQuestIndex)) return;
     Quest* quest = component->questRuntimes[static_cast<size_t>(component->currentQuestIndex)]->quest;
     if (!quest) return;
@@ -135,6 +143,35 @@ void QuestSystem::UpdateTutorialArrow(float deltaTime) {
     } else {
         gameEvent->OnRemoveTutorialArrow();
     }
+}
+
+std::shared_ptr<QuestSystem::QuestRuntime> QuestSystem::CurrentRuntime() const {
+    if (IsChainIndex(*component, component->currentQuestIndex))
+        return component->questRuntimes[static_cast<size_t>(component->currentQuestIndex)];
+    return component->currentQuestIndex == -1 ? component->currentQuestEndgameRuntime : nullptr;
+}
+
+// A completion is always shown, since the panel credits the reward.
+void QuestSystem::ShowQuestUI(const std::shared_ptr<QuestRuntime>& runtime) {
+    const bool away = IsAwayFromItsTargets(*runtime);
+    if (away && !isQuestUIAway) gameEvent->OnHideQuestUI();
+    if (!away) gameEvent->OnShowQuestUI(GetQuestUIData(runtime));
+    isQuestUIAway = away;
+}
+
+// Inside a dungeon a quest of the islands would only mislead: the panel shows a quest there only while it has a
+// target in the dungeon, as the guide arrow does.
+bool QuestSystem::IsAwayFromItsTargets(const QuestRuntime& runtime) const {
+    if (!runtime.quest || runtime.currentCount >= runtime.quest->targetCount || !IsInDungeon(*gameEvent)) return false;
+    PlayerComponent* player = gameEvent->GetPlayer ? gameEvent->GetPlayer() : nullptr;
+    Transform* target = nullptr;
+    return player &&
+           !runtime.quest->TryGetTutorialArrowTarget(*gameEvent, player->owner->transform->Position(), target);
+}
+
+void QuestSystem::RefreshQuestUI() {
+    const std::shared_ptr<QuestRuntime> runtime = CurrentRuntime();
+    if (runtime && !runtime->isRewardApplied && IsAwayFromItsTargets(*runtime) != isQuestUIAway) ShowQuestUI(runtime);
 }
 
 bool QuestSystem::IsCurrent(const QuestRuntime& runtime) const {

@@ -182,6 +182,13 @@ private:
     void ForceClearCurrentQuest();
     void UpdateTutorialArrow(float deltaTime);
     bool IsCurrent(const QuestRuntime& runtime) const;
+    /// The chain quest in play, or the endgame one once the chain is done; none before the first.
+    std::shared_ptr<QuestRuntime> CurrentRuntime() const;
+    /// Shows the quest on the panel, or puts the panel away while the quest has nothing to do in this dungeon.
+    void ShowQuestUI(const std::shared_ptr<QuestRuntime>& runtime);
+    bool IsAwayFromItsTargets(const QuestRuntime& runtime) const;
+    /// Shows or puts away the panel as the hero comes to the current quest's targets or leaves them.
+    void RefreshQuestUI();
     QuestUIData GetQuestUIData(const std::shared_ptr<QuestRuntime>& runtime);
     void SelectNextQuestAfterDelay();
 
@@ -192,6 +199,8 @@ private:
     GameData::TutorialData* tutorialData = &emptyTutorialData;
     GameData::TutorialData emptyTutorialData;
     Ref<QuestComponent> component;
+    /// The panel is put away for the current quest.
+    bool isQuestUIAway = false;
 };
 
 }  // namespace Kelvane

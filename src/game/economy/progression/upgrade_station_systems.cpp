@@ -23,19 +23,10 @@ constexpr float HIDE_DURATION = 0.5f;
 constexpr Color ENOUGH_COLOR{1, 1, 1, 1};
 constexpr Color NOT_ENOUGH_COLOR{1, 0, 0, 1};
 
-void DestroyChildren(Transform& parent) {
-    for (int i = parent.ChildCount(); i-- > 0;) parent.Child(i).Object().Destroy();
-}
-
 void SetTakesPointer(UpgradeDotPoleComponent& panel, bool takes) {
     if (!panel.canvasGroup) return;
     panel.canvasGroup->interactable = takes;
     panel.canvasGroup->blocksRaycasts = takes;
-}
-
-/// Where a panel's rows go: their parent, or the panel itself.
-Transform& RowParent(UpgradeDotPoleComponent& panel, const Ref<RectTransform>& parent) {
-    return parent ? parent->GetTransform() : *panel.owner->transform;
 }
 
 }  // namespace
@@ -78,7 +69,7 @@ void UpgradeDotPoleSystem::OnUpdate(float) {
     entityManager->Foreach<UpgradeDotPoleComponentGroup>([](auto& group) { MoveToTarget(*group.data1); });
 }
 
-void UpgradeDotPoleSystem::Initialize(UpgradeDotPoleComponent& panel, const UpgradeDotPoleSpawnParameter& parameter) {
+void UpgradeDotPoleSystem::Initialize(UpgradeDotPoleComponent& panel, const SpawnParameter& parameter) {
     if (panel.handleOnHidden) {
         gameEvent->OnRemoveInvoke(panel.handleOnHidden);
         panel.handleOnHidden = nullptr;
@@ -102,26 +93,28 @@ void UpgradeDotPoleSystem::Deinitialize(UpgradeDotPoleComponent& panel, const Ac
 }
 
 // The panel reads the holder's counts only here: a pickup while it is open does not recolour it.
-void UpgradeDotPoleSystem::UpdateUI(UpgradeDotPoleComponent& panel, const UpgradeDotPoleSpawnParameter& parameter) {
+void UpgradeDotPoleSystem::UpdateUI(UpgradeDotPoleComponent& panel, const SpawnParameter& parameter) {
     if (!parameter.UpgradeRuntime || !parameter.Upgrade() || !parameter.Holder) return;
     const UpgradeDotPole_UIData data = UpgradeDotePole_UIData_Utilty::GetUIData(
         *parameter.Upgrade(), parameter.CurrentLevel(), parameter.HolderResCounts(), *parameter.Holder);
     if (panel.iconImage) panel.iconImage->sprite = data.Icon;
 
-    Transform& descs = RowParent(panel, panel.descParent);
-    DestroyChildren(descs);
-    for (const UpgradeDotPole_UIData_Desc& desc : data.Descs) {
-        auto& row = panel.descPanelTemplate.Instantiate(&descs);
-        if (row.descText) row.descText->text = desc.DescName + " " + desc.Value;
+    // The old rows leave this frame's layout at once; a panel without a parent for a kind of row shows none.
+    panel.ResetRuntimeData();
+    if (panel.descParent) {
+        for (const UpgradeDotPole_UIData_Desc& desc : data.Descs) {
+            auto& row = panel.descPanelTemplate.Instantiate(&panel.descParent->GetTransform());
+            if (row.descText) row.descText->text = desc.DescName + " " + desc.Value;
+        }
     }
-    Transform& costs = RowParent(panel, panel.resCountParent);
-    DestroyChildren(costs);
-    for (const UpgradeDotPole_UIData_ResCount& cost : data.Costs) {
-        auto& row = panel.resCountPanelTemplate.Instantiate(&costs);
-        if (row.iconImage) row.iconImage->sprite = cost.Icon;
-        if (!row.countText) continue;
-        row.countText->text = std::to_string(cost.Count);
-        row.countText->color = cost.IsEnough ? ENOUGH_COLOR : NOT_ENOUGH_COLOR;
+    if (panel.resCountParent) {
+        for (const UpgradeDotPole_UIData_ResCount& cost : data.Costs) {
+            auto& row = panel.resCountPanelTemplate.Instantiate(&panel.resCountParent->GetTransform());
+            if (row.iconImage) row.iconImage->sprite = cost.Icon;
+            if (!row.countText) continue;
+            row.countText->text = std::to_string(cost.Count);
+            row.countText->color = cost.IsEnough ? ENOUGH_COLOR : NOT_ENOUGH_COLOR;
+        }
     }
 
     if (panel.levelText)
@@ -135,8 +128,7 @@ void UpgradeDotPoleSystem::UpdateUI(UpgradeDotPoleComponent& panel, const Upgrad
 }
 
 // A purchase that fails changes nothing and gives no feedback.
-void UpgradeDotPoleSystem::ClickUpgradeButton(UpgradeDotPoleComponent& panel,
-                                              const UpgradeDotPoleSpawnParameter& parameter) {
+void UpgradeDotPoleSystem::ClickUpgradeButton(UpgradeDotPoleComponent& panel, const SpawnParameter& parameter) {
     Upgrade* upgrade = parameter.Upgrade();
     if (!upgrade || !parameter.Holder || parameter.CurrentLevel() >= static_cast<int>(upgrade->Levels().size()) - 1)
         return;
@@ -197,20 +189,24 @@ void UpgradeDotPoleShowerSystem::Setup(UpgradeDotPoleShowerComponent& station) {
         station.OnActivated.Add(hideSign);
         station.OnDeactivated.Add(showSign);
     }
-    EnableColliders(station, station.isActive);
-    if (station.isActive) station.OnActivated();
+    if (station.isActive) {
+        EnableColliders(station);
+        station.OnActivated();
+    } else {
+        DisableColliders(station);
+    }
 }
 
 void UpgradeDotPoleShowerSystem::Activate(UpgradeDotPoleShowerComponent& station) {
     station.isInitiallyActive = true;
     station.isActive = true;
-    EnableColliders(station, true);
+    EnableColliders(station);
     station.OnActivated();
 }
 
 void UpgradeDotPoleShowerSystem::Deactivate(UpgradeDotPoleShowerComponent& station) {
     station.isActive = false;
-    EnableColliders(station, false);
+    DisableColliders(station);
     station.OnDeactivated();
 }
 
@@ -218,8 +214,8 @@ void UpgradeDotPoleShowerSystem::Show(UpgradeDotPoleShowerComponent& station, Up
                                       ResCollectorComponent& collector,
                                       const std::shared_ptr<UpgradeHolderComponent::UpgradeRuntime>& entry) {
     if (!station.isActive || station.currentDotPole) return;
-    station.currentDotPole =
-        gameEvent->OnSpawnUpgradeDotPole(UpgradeDotPoleSpawnParameter(station.showPos, entry, &holder, &collector));
+    station.currentDotPole = gameEvent->OnSpawnUpgradeDotPole(
+        UpgradeDotPoleSystem::SpawnParameter(station.showPos, entry, &holder, &collector));
     station.OnDotPoleSpawned();
 }
 
@@ -230,9 +226,12 @@ void UpgradeDotPoleShowerSystem::Hide(UpgradeDotPoleShowerComponent& station) {
     station.OnDotPoleRemoved();
 }
 
-void UpgradeDotPoleShowerSystem::EnableColliders(UpgradeDotPoleShowerComponent& station, bool enabled) {
-    if (station.colliderProxy && station.colliderProxy->Collider())
-        station.colliderProxy->Collider()->SetEnabled(enabled);
+void UpgradeDotPoleShowerSystem::EnableColliders(UpgradeDotPoleShowerComponent& station) {
+    EnableTrigger(station.colliderProxy, true);
+}
+
+void UpgradeDotPoleShowerSystem::DisableColliders(UpgradeDotPoleShowerComponent& station) {
+    EnableTrigger(station.colliderProxy, false);
 }
 
 void UpgradeDotPoleShowerSystem::OnEnter(UpgradeDotPoleShowerComponent& station, Engine::Collider& other) {

@@ -13,10 +13,14 @@
 namespace Kelvane {
 namespace {
 
+/// Destruction waits for the end of the frame; the children leave play at once, so that no layout counts them.
 void DestroyChildren(const Ref<RectTransform>& parent) {
     if (!parent) return;
     Transform& transform = parent->GetTransform();
-    for (int i = transform.ChildCount(); i-- > 0;) transform.Child(i).Object().Destroy();
+    for (int i = transform.ChildCount(); i-- > 0;) {
+        transform.Child(i).Object().SetActive(false);
+        transform.Child(i).Object().Destroy();
+    }
 }
 
 }  // namespace

@@ -202,10 +202,10 @@ public:
     void OnUpdate(float deltaTime) override;
 
 private:
-    void Initialize(UpgradeDotPoleComponent& panel, const UpgradeDotPoleSpawnParameter& parameter);
+    void Initialize(UpgradeDotPoleComponent& panel, const SpawnParameter& parameter);
     void Deinitialize(UpgradeDotPoleComponent& panel, const Action& onHidden);
-    void UpdateUI(UpgradeDotPoleComponent& panel, const UpgradeDotPoleSpawnParameter& parameter);
-    void ClickUpgradeButton(UpgradeDotPoleComponent& panel, const UpgradeDotPoleSpawnParameter& parameter);
+    void UpdateUI(UpgradeDotPoleComponent& panel, const SpawnParameter& parameter);
+    void ClickUpgradeButton(UpgradeDotPoleComponent& panel, const SpawnParameter& parameter);
     static void MoveToTarget(UpgradeDotPoleComponent& panel);
     static void PlayAnimationShow(UpgradeDotPoleComponent& panel);
     static void PlayAnimationBeat(UpgradeDotPoleComponent& panel);
@@ -225,7 +225,9 @@ private:
     void Show(UpgradeDotPoleShowerComponent& station, UpgradeHolderComponent& holder, ResCollectorComponent& collector,
               const std::shared_ptr<UpgradeHolderComponent::UpgradeRuntime>& entry);
     void Hide(UpgradeDotPoleShowerComponent& station);
-    static void EnableColliders(UpgradeDotPoleShowerComponent& station, bool enabled);
+    /// The trigger notices visitors only while its collider is on.
+    static void EnableColliders(UpgradeDotPoleShowerComponent& station);
+    static void DisableColliders(UpgradeDotPoleShowerComponent& station);
     void OnEnter(UpgradeDotPoleShowerComponent& station, Engine::Collider& other);
     void OnExit(UpgradeDotPoleShowerComponent& station, Engine::Collider& other);
 };

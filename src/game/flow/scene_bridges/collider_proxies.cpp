@@ -21,6 +21,10 @@ void ColliderTriggerProxy::OnTriggerExit(Engine::Collider& other) {
     OnTriggerExitEvent(other);
 }
 
+void EnableTrigger(ColliderTriggerProxy* trigger, bool enabled) {
+    if (trigger && trigger->Collider()) trigger->Collider()->SetEnabled(enabled);
+}
+
 void ColliderCollisionProxy::ClearEvents() {
     OnCollisionEnterEvent.Clear();
     OnCollisionExitEvent.Clear();

@@ -25,6 +25,10 @@ private:
     Ref<Engine::Collider> col;
 };
 
+/// Switches the collider of a trigger on or off, if there is one. A trigger that is off notices no visitor and
+/// reports no exit for one already inside.
+void EnableTrigger(ColliderTriggerProxy* trigger, bool enabled);
+
 /// The same for collisions, which the object of a static collider hears, or the object of the collider's body.
 class ColliderCollisionProxy final : public Behaviour {
 public:

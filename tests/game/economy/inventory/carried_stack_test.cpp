@@ -1,5 +1,7 @@
 #include "game/economy/inventory/carried_stack.h"
 
+#include <limits>
+
 #include "framework/ecs/entity.h"
 #include "game/economy/economy_world.h"
 #include "game/economy/inventory/inventory.h"
@@ -84,6 +86,14 @@ TEST_F(CarriedStack, AStackInTheMillionsShowsTheCapAndSpendsTheUnshownUnitsFirst
     EXPECT_EQ(Displayer().currentModels.size(), size_t{ResDropDisplayerComponent::MAX_MODEL_COUNT});
     Spend("wood", 500);
     EXPECT_EQ(Displayer().currentModels.size(), 1500U);
+}
+
+TEST_F(CarriedStack, GainsPastTheLargestCountStillSpendTheUnshownUnitsFirst) {
+    Gain("wood", std::numeric_limits<int>::max());
+    Gain("wood", std::numeric_limits<int>::max());
+    Spend("wood", 1);
+    EXPECT_EQ(Displayer().currentModels.size(), size_t{ResDropDisplayerComponent::MAX_MODEL_COUNT})
+        << "the count of unshown units overflowed";
 }
 
 TEST_F(CarriedStack, TheGridFollowsTheSkinsAnchorAndGoesBackToRestWithoutOne) {
