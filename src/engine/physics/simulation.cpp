@@ -168,7 +168,7 @@ void PhysicsWorld::JoinAlone(ColliderProxy& proxy) {
                                          btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     // Static objects never fall asleep or wake; asleep, their contacts with resting bodies are not read again.
     object.setActivationState(ISLAND_SLEEPING);
-    proxy.isTrigger ? Reach(proxy) : WakeBodiesNear(object);
+    if (!proxy.isTrigger) WakeBodiesNear(object);
     contacts->Mark(proxy.sim);
 }
 
@@ -237,23 +237,9 @@ void PhysicsWorld::Place(ColliderProxy& proxy) {
     btCollisionObject& object = *proxy.object;
     if (!proxy.isTrigger) WakeBodiesNear(object);
     object.setWorldTransform(ToBullet(proxy.volume.center, proxy.volume.rotation));
-    proxy.isTrigger ? Reach(proxy) : library->standing.updateSingleAabb(&object);
+    library->standing.updateSingleAabb(&object);
     if (!proxy.isTrigger) WakeBodiesNear(object);
     contacts->Mark(proxy.sim);
-}
-
-void PhysicsWorld::Reach(ColliderProxy& trigger) {
-    // About eight steps of a quick walk.
-    constexpr float SPARE = 0.5f;
-    btVector3 min, max;
-    trigger.object->getCollisionShape()->getAabb(trigger.object->getWorldTransform(), min, max);
-    const bool isWithin = glm::all(glm::greaterThanEqual(FromBullet(min), trigger.reachMin)) &&
-                          glm::all(glm::lessThanEqual(FromBullet(max), trigger.reachMax));
-    if (isWithin) return;
-    trigger.reachMin = FromBullet(min) - Vec3(SPARE);
-    trigger.reachMax = FromBullet(max) + Vec3(SPARE);
-    library->broadphase.setAabb(trigger.object->getBroadphaseHandle(), ToBullet(trigger.reachMin),
-                                ToBullet(trigger.reachMax), &library->dispatcher);
 }
 
 void PhysicsWorld::Simulate(float deltaTime) {

@@ -60,10 +60,6 @@ struct ColliderProxy {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
     SimObject sim;
-    /// For a trigger, the bounds that the broadphase has: wider than the shape, so that a trigger carried along a
-    /// little each step is looked up anew now and then, not at every step. Its touches are tested on the shape.
-    Vec3 reachMin{0};
-    Vec3 reachMax{0};
     HandlerId movedHandler = HandlerId::None;
     bool isQueued = false;
 };
@@ -131,8 +127,6 @@ private:
     std::unique_ptr<btCollisionShape> Reshaped(ColliderProxy& proxy);
     /// Puts a lone collider where its volume is.
     void Place(ColliderProxy& proxy);
-    /// Widens a trigger's bounds in the broadphase once its shape reaches out of them.
-    void Reach(ColliderProxy& trigger);
     void Synchronise(PhysicsBody& body);
     void Reshape(PhysicsBody& body);
     void ApplySettings(PhysicsBody& body);
