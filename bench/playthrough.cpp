@@ -1,5 +1,5 @@
-// The figures of a long headless play of the shipped game: the slowest frame and the peak memory. The tests' player
-// plays it; the test process writes the figures down as it goes (see tests/support/frame_figures.h).
+// The figures of the headless playthrough of the shipped game: the slowest frame and the peak memory. The tests'
+// player plays it; the test process writes the figures down as it goes (see tests/support/frame_figures.h).
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -11,12 +11,10 @@
 namespace Bench {
 namespace {
 
-/// The longest play of the shipped game among the tests: over the Landing's bridge into the Quarry, through its
-/// gate, the forge and a restart.
-constexpr const char* PLAYTHROUGH =
-    "Quarry.TheHeroPaysTheBridgeMinesStoneAndIronBehindTheGateForgesAmmunitionAndFindsItAllAfterARestart";
+/// The whole game, from an empty save to its end.
+constexpr const char* PLAYTHROUGH = "Playthrough.playthrough";
 
-/// The figures that the run wrote, by name; empty if it failed.
+/// The figures that the run wrote, by name.
 std::map<std::string, double> Play(const Setup& setup, std::string& remark) {
     std::filesystem::create_directories(setup.scratch);
     const std::filesystem::path figures = setup.scratch / "playthrough-figures";
@@ -24,15 +22,12 @@ std::map<std::string, double> Play(const Setup& setup, std::string& remark) {
     const std::filesystem::path log = std::filesystem::temp_directory_path() / "kelvane-playthrough.log";
     const std::string command = fmt::format("KELVANE_FRAME_FIGURES='{}' '{}' --gtest_filter='{}' >'{}' 2>&1",
                                             figures.string(), KELVANE_GAME_TESTS, PLAYTHROUGH, log.string());
-    if (std::system(command.c_str()) != 0) {
-        remark = "the play failed: " + log.string();
-        return {};
-    }
+    // The figures of a play that failed are still those of the frames that it played.
+    remark = std::system(command.c_str()) == 0 ? PLAYTHROUGH : fmt::format("{} failed: {}", PLAYTHROUGH, log.string());
     std::map<std::string, double> found;
     std::ifstream in(figures);
     std::string name;
     for (double value = 0; in >> name >> value;) found[name] = value;
-    remark = PLAYTHROUGH;
     return found;
 }
 
