@@ -104,10 +104,6 @@ struct PhysicsWorld::Library {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    /// The lone colliders, which the step never moves. They share the broadphase with the bodies, so that the step
-    /// and the questions find them, but the step's walks over its own objects leave them out: a map full of trees
-    /// costs a step no more than an empty one.
-    btCollisionWorld standing{&dispatcher, &broadphase, &configuration};
 };
 
 ColliderProxy::ColliderProxy(Collider& owner, unsigned serialNumber) : collider(owner), serial(serialNumber) {}
@@ -164,9 +160,8 @@ void PhysicsWorld::JoinAlone(ColliderProxy& proxy) {
     proxy.sim.object = &object;
     proxy.sim.lone = &proxy;
     proxy.sim.order = proxy.serial;
-    library->standing.addCollisionObject(&object, btBroadphaseProxy::StaticFilter,
-                                         btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
-    // Static objects never fall asleep or wake; asleep, their contacts with resting bodies are not read again.
+    library->world.addCollisionObject(&object);
+    // Static objects never fall asleep or wake: they cost nothing while they stand still.
     object.setActivationState(ISLAND_SLEEPING);
     if (!proxy.isTrigger) WakeBodiesNear(object);
     contacts->Mark(proxy.sim);
@@ -183,7 +178,7 @@ void PhysicsWorld::Leave(Collider& collider) {
         Reshape(body);
     } else {
         if (!proxy.isTrigger) WakeBodiesNear(*proxy.object);
-        library->standing.removeCollisionObject(proxy.object.get());
+        library->world.removeCollisionObject(proxy.object.get());
         contacts->Forget(proxy.sim);
     }
     collider.proxy.reset();
@@ -237,7 +232,7 @@ void PhysicsWorld::Place(ColliderProxy& proxy) {
     btCollisionObject& object = *proxy.object;
     if (!proxy.isTrigger) WakeBodiesNear(object);
     object.setWorldTransform(ToBullet(proxy.volume.center, proxy.volume.rotation));
-    library->standing.updateSingleAabb(&object);
+    library->world.updateSingleAabb(&object);
     if (!proxy.isTrigger) WakeBodiesNear(object);
     contacts->Mark(proxy.sim);
 }
