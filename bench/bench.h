@@ -38,6 +38,8 @@ void CountAllocations(bool isOn);
 std::uint64_t Allocations();
 
 double Seconds(std::chrono::steady_clock::time_point since);
+/// CPU time that the calling thread has used, in seconds.
+double CpuSeconds();
 /// Peak resident memory of this process, in megabytes.
 double PeakResidentMb();
 /// Resident memory of this process now, in megabytes.
@@ -48,5 +50,6 @@ using Report = std::function<void(const Figure&)>;
 void MeasureCalls(const Report& report);
 void MeasureWorld(const Setup& setup, const Report& report);
 void MeasureDrawing(const Setup& setup, const Report& report);
+void MeasurePlaythrough(const Setup& setup, const Report& report);
 
 }  // namespace Bench

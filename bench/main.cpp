@@ -2,6 +2,7 @@
 // source folder and, optionally, the beginning of the names of the figures to measure.
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <new>
 #include <string_view>
@@ -57,6 +58,12 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 namespace {
 
 double StatusMb(std::string_view key) {
@@ -96,6 +103,7 @@ int main(int argc, char** argv) {
         if (setup.Wants("bus_ratio")) Bench::MeasureCalls(report);
         Bench::MeasureWorld(setup, report);
         Bench::MeasureDrawing(setup, report);
+        Bench::MeasurePlaythrough(setup, report);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 2;

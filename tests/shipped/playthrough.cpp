@@ -1,9 +1,6 @@
 #include "shipped/playthrough.h"
 
 #include <cstdlib>
-#include <fstream>
-
-#include <sys/resource.h>
 
 #include "engine/device/preferences.h"
 #include "engine/ui/button.h"
@@ -317,8 +314,19 @@ void Playthrough::PlayEndless() {
 // cleared, and the moment of the next close.
 void Playthrough::Watch() {
     played += FRAME;
-    TimeTheFrame();
     if (++frames % 30 != 0 || !Playable()) return;
+    // Just after a fall the game comes back with its first quest in place until the quest in play is chosen again.
+    const QuestComponent& quests = Quests();
+    const int index = quests.currentQuestIndex;
+    if (Deaths() > fallsSeen) {
+        fallsSeen = Deaths();
+        fellDuring[questInPlay] += 1;
+    } else if (index == -1) {
+        questInPlay = "the endless quests";
+    } else if (index < static_cast<int>(quests.questRuntimes.size()) &&
+               !quests.questRuntimes[static_cast<size_t>(index)]->isRewardApplied) {
+        questInPlay = Current();
+    }
     for (const auto& inPlay : Quests().questRuntimes) {
         if (inPlay->currentCount >= inPlay->quest->targetCount) clearedAt.try_emplace(inPlay->quest->id, played);
     }
@@ -328,16 +336,6 @@ void Playthrough::Watch() {
         ++endlessCleared;
     }
     if (closesAt > 0 && played >= closesAt) throw Closed{};
-}
-
-// The slowest frame, scene loads aside: a frame in which the scenes changed, or one behind the loading screen.
-void Playthrough::TimeTheFrame() {
-    std::uintptr_t scenes = 0;
-    for (const auto& scene : World::Get().Scenes()) scenes ^= reinterpret_cast<std::uintptr_t>(scene.get());
-    const SceneObject* loading = TryFind("Loading");
-    if (scenes == lastScenes && loading && !loading->IsActiveSelf())
-        slowestFrameSeconds = std::max(slowestFrameSeconds, lastFrameCpuSeconds);
-    lastScenes = scenes;
 }
 
 void Playthrough::PlayToTheEnd(std::mt19937* closing) {
@@ -387,16 +385,7 @@ void Playthrough::Report() const {
     for (const auto& [at, quest] : times) std::cout << fmt::format("{:>8.0f} s  {}\n", at, quest);
     std::cout << fmt::format("{} endless quests, {} falls, {} closes, {:.0f} s of play in all.\n", endlessCleared,
                              Deaths(), closes, played);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const double peakMb = static_cast<double>(usage.ru_maxrss) / 1024;
-    std::cout << fmt::format(
-        "The slowest frame took {:.2f} ms of processor time, scene loads aside; memory peaked at "
-        "{:.0f} MB.\n",
-        slowestFrameSeconds * 1000, peakMb);
-    // For the benchmarks, which run the playthrough in the optimised build.
-    if (const char* figures = std::getenv("KELVANE_FIGURES"))
-        std::ofstream(figures) << fmt::format("worst_frame_ms {}\nmemory_mb {}\n", slowestFrameSeconds * 1000, peakMb);
+    for (const auto& [quest, count] : fellDuring) std::cout << fmt::format("{} falls during {}\n", count, quest);
 }
 
 void Playthrough::ExpectTheEnd() {

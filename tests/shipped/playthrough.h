@@ -71,7 +71,6 @@ protected:
     void PlayEndless();
 
     void Watch();
-    void TimeTheFrame();
     bool Finished() const;
 
     /// Plays from a new game to the end; with a generator, closes the game at random moments on the way.
@@ -90,9 +89,11 @@ protected:
     int endlessCleared = 0;
     const void* lastEndless = nullptr;
     bool shotEmpty = false;
-    double slowestFrameSeconds = 0;
     std::set<std::string> kept;
-    std::uintptr_t lastScenes = 0;
+    /// The falls seen, and the quests in play at each.
+    int fallsSeen = 0;
+    std::string questInPlay = "chop_trees";
+    std::map<std::string, int> fellDuring;
 };
 
 }  // namespace Testing

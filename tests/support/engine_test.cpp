@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "engine/content/object_builder.h"
+#include "support/frame_figures.h"
 
 namespace Testing {
 
@@ -58,10 +59,13 @@ double EngineTest::ThreadCpuSeconds() {
 
 void EngineTest::Step(int frames, double frameSeconds) {
     if (!runtime) Boot();
+    FrameFigures* figures = FrameFigures::Asked();
     for (int frame = 0; frame < frames; ++frame) {
+        if (figures) figures->Begin();
         const double before = ThreadCpuSeconds();
         runtime->RunFrame(frameSeconds);
         lastFrameCpuSeconds = ThreadCpuSeconds() - before;
+        if (figures) figures->End();
         if (afterEachFrame) afterEachFrame();
     }
 }
@@ -93,6 +97,7 @@ std::vector<std::string> EngineTest::TakeComplaints() {
 
 void EngineTest::TearDown() {
     Shutdown();
+    if (const FrameFigures* figures = FrameFigures::Asked()) figures->Write();
     EXPECT_THAT(complaints, testing::IsEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/contacts.h"
 
+#include <algorithm>
+
 #include <btBulletCollisionCommon.h>
 
 #include "engine/core/process_wide.h"
@@ -11,21 +13,143 @@
 namespace Engine {
 namespace {
 
+using FoundPairs = std::vector<std::pair<ColliderProxy*, ColliderProxy*>>;
+
+/// Whether two touching colliders make a trigger pair.
+bool Counts(const ColliderProxy& a, const ColliderProxy& b) {
+    return (a.isTrigger || b.isTrigger) && (!a.body || a.body != b.body) &&
+           ProcessWide<Layers>().Meet(a.layer, b.layer);
+}
+
 /// Gathers every pair of a trigger and a collider that the two objects bring together.
 struct TriggerTest : btCollisionWorld::ContactResultCallback {
-    explicit TriggerTest(std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& into) : found(into) { found.clear(); }
+    explicit TriggerTest(FoundPairs& into) : found(into) { found.clear(); }
 
-    std::vector<std::pair<ColliderProxy*, ColliderProxy*>>& found;
+    FoundPairs& found;
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                              const btCollisionObjectWrapper* second, int, int) override {
         ColliderProxy* a = PhysicsWorld::ProxyOf(*first->getCollisionShape());
         ColliderProxy* b = PhysicsWorld::ProxyOf(*second->getCollisionShape());
-        const bool counts = a && b && (a->isTrigger || b->isTrigger) && (!a->body || a->body != b->body) &&
-                            ProcessWide<Layers>().Meet(a->layer, b->layer);
-        if (counts && point.getDistance() <= 0) found.emplace_back(a, b);
+        if (a && b && Counts(*a, *b) && point.getDistance() <= 0) found.emplace_back(a, b);
         return 0;
     }
+};
+
+/// Where a shape reaches, a little wider than the simulation's own bounds, so that no rounding of the exact test can
+/// find a touch that these rule out.
+struct Bounds {
+    Bounds(const btCollisionShape& shape, const btTransform& pose) {
+        constexpr btScalar SLACK = 0.01f;
+        shape.getAabb(pose, min, max);
+        min -= btVector3(SLACK, SLACK, SLACK);
+        max += btVector3(SLACK, SLACK, SLACK);
+    }
+    explicit Bounds(const SimObject& object)
+        : Bounds(*object.object->getCollisionShape(), object.object->getWorldTransform()) {}
+
+    bool Meet(const Bounds& other) const { return TestAabbAgainstAabb2(min, max, other.min, other.max); }
+
+    /// Whether all of it lies inside the sphere: its corner farthest from the centre does.
+    bool IsWithin(const btVector3& center, btScalar radius) const {
+        btVector3 farthest = (min - center).absolute();
+        farthest.setMax((max - center).absolute());
+        return farthest.length2() < radius * radius;
+    }
+
+    btVector3 min, max;
+};
+
+/// Settles the plain cases of a trigger pair without the exact test, which builds a collision algorithm each time:
+/// colliders on layers that never meet, bounds apart, and a trigger sphere clearly touching or clearly missing a
+/// sphere or a capsule, or holding another shape whole, as a crowd stands inside one another's senses. What lies
+/// within a hair of touching is left to the exact test. Knows one object of the pairs, so that its bounds are taken
+/// once.
+class TriggerShortcut {
+public:
+    explicit TriggerShortcut(const SimObject& tested) : object(tested), bounds(tested) {}
+
+    /// Whether the pair is settled; if so, what touches is added to `found`.
+    bool Settle(const SimObject& other, FoundPairs& found) const {
+        if (!LayersMeet(object, other)) return true;
+        const Bounds near(other);
+        if (!bounds.Meet(near)) return true;
+        if (IsSphereTrigger(object)) return SettleWithSphere(object, other, near, found);
+        if (IsSphereTrigger(other)) return SettleWithSphere(other, object, bounds, found);
+        return false;
+    }
+
+private:
+    enum class Verdict { Touching, Apart, Unsure };
+
+    /// Further than the exact test could ever be off.
+    static constexpr btScalar CLEARLY = 0.01f;
+
+    /// A trigger pair holds at least one lone collider.
+    static bool LayersMeet(const SimObject& a, const SimObject& b) {
+        const Layers& layers = ProcessWide<Layers>();
+        if (a.lone && b.lone) return layers.Meet(a.lone->layer, b.lone->layer);
+        const ColliderProxy& lone = a.lone ? *a.lone : *b.lone;
+        const PhysicsBody& body = a.lone ? *b.body : *a.body;
+        return std::ranges::any_of(body.parts,
+                                   [&](const ColliderProxy* part) { return layers.Meet(lone.layer, part->layer); });
+    }
+
+    static bool IsSphereTrigger(const SimObject& object) {
+        return object.lone && object.lone->isTrigger &&
+               object.object->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    }
+
+    /// Settled where each collider of `other` that would count is clearly in or out of the sphere.
+    static bool SettleWithSphere(const SimObject& sphere, const SimObject& other, const Bounds& otherBounds,
+                                 FoundPairs& found) {
+        ColliderProxy& trigger = *sphere.lone;
+        const btVector3& center = sphere.object->getWorldTransform().getOrigin();
+        const btScalar radius = static_cast<const btSphereShape&>(*sphere.object->getCollisionShape()).getRadius();
+        const btCollisionShape& shape = *other.object->getCollisionShape();
+        const btTransform& pose = other.object->getWorldTransform();
+        if (other.lone) {
+            const Verdict verdict = Against(center, radius, shape, pose, otherBounds);
+            if (verdict == Verdict::Touching && Counts(trigger, *other.lone)) found.emplace_back(&trigger, other.lone);
+            return verdict != Verdict::Unsure;
+        }
+        const auto& compound = static_cast<const btCompoundShape&>(shape);
+        const size_t before = found.size();
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+            const btCollisionShape& child = *compound.getChildShape(i);
+            ColliderProxy* part = PhysicsWorld::ProxyOf(child);
+            if (!part || !Counts(trigger, *part)) continue;
+            const btTransform childPose = pose * compound.getChildTransform(i);
+            const Verdict verdict = Against(center, radius, child, childPose, Bounds(child, childPose));
+            if (verdict == Verdict::Unsure) {
+                found.resize(before);
+                return false;
+            }
+            if (verdict == Verdict::Touching) found.emplace_back(&trigger, part);
+        }
+        return true;
+    }
+
+    /// A sphere against one shape of a collider.
+    static Verdict Against(const btVector3& center, btScalar radius, const btCollisionShape& shape,
+                           const btTransform& pose, const Bounds& shapeBounds) {
+        btScalar gap = 0;
+        if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            gap = center.distance(pose.getOrigin()) - radius - static_cast<const btSphereShape&>(shape).getRadius();
+        } else if (shape.getShapeType() == CAPSULE_SHAPE_PROXYTYPE) {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            const btVector3 axis = pose.getBasis().getColumn(capsule.getUpAxis());
+            const btScalar along =
+                btClamped(axis.dot(center - pose.getOrigin()), -capsule.getHalfHeight(), capsule.getHalfHeight());
+            gap = center.distance(pose.getOrigin() + axis * along) - radius - capsule.getRadius();
+        } else {
+            return shapeBounds.IsWithin(center, radius) ? Verdict::Touching : Verdict::Unsure;
+        }
+        return gap < -CLEARLY ? Verdict::Touching : gap > CLEARLY ? Verdict::Apart : Verdict::Unsure;
+    }
+
+    const SimObject& object;
+    const Bounds bounds;
 };
 
 bool IsAwake(ColliderProxy& proxy) {
@@ -38,10 +162,6 @@ SceneObject& CollisionReceiver(Collider& collider) {
 }
 
 }  // namespace
-
-std::strong_ordering Contacts::Touch::operator<=>(const Touch& other) const {
-    return std::pair(first->serial, second->serial) <=> std::pair(other.first->serial, other.second->serial);
-}
 
 void Contacts::Mark(SimObject& object) {
     if (std::exchange(object.markedStep, step) != step) marked.push_back(&object);
@@ -88,15 +208,19 @@ void Contacts::Detect(btCollisionWorld& world) {
 }
 
 Contacts::Touch Contacts::Ordered(ColliderProxy& first, ColliderProxy& second) {
-    return first.serial < second.serial ? Touch{&first, &second} : Touch{&second, &first};
+    ColliderProxy& front = first.serial < second.serial ? first : second;
+    ColliderProxy& back = &front == &first ? second : first;
+    return {&front, &back, std::uint64_t{front.serial} << 32 | back.serial};
 }
 
 void Contacts::TestTriggerPairs(btCollisionWorld& world) {
     TriggerTest test(triggerPairs);
     for (SimObject* object : marked) {
+        const TriggerShortcut shortcut(*object);
         for (SimObject* partner : object->triggerPartners) {
             // A pair of two marked objects is tested once, and always in the same direction.
             if (partner->markedStep == step && partner->order < object->order) continue;
+            if (shortcut.Settle(*partner, test.found)) continue;
             const bool isFirst = object->order < partner->order;
             world.contactPairTest(isFirst ? object->object : partner->object,
                                   isFirst ? partner->object : object->object, test);
@@ -143,8 +267,8 @@ void Contacts::Reconcile(std::vector<Touch>& touching, bool areTriggers, IsRetes
         report(areTriggers ? Kind::TriggerEnter : Kind::CollisionEnter, touch);
         touching.push_back(touch);
     }
-    // Sorting in place takes no memory, unlike a merge.
-    std::ranges::sort(touching);
+    // Sorting in place takes no memory, unlike a merge; most steps begin nothing new and have nothing to sort.
+    if (touching.size() != before) std::ranges::sort(touching);
 }
 
 void Contacts::Report() {

@@ -39,9 +39,11 @@ private:
     struct Touch {
         ColliderProxy* first;
         ColliderProxy* second;
+        /// The two serials in one number, which orders touches without a visit to either collider.
+        std::uint64_t serials;
 
-        std::strong_ordering operator<=>(const Touch& other) const;
-        bool operator==(const Touch& other) const = default;
+        std::strong_ordering operator<=>(const Touch& other) const { return serials <=> other.serials; }
+        bool operator==(const Touch& other) const { return serials == other.serials; }
     };
 
     struct Event {

@@ -100,7 +100,9 @@ void World::RemoveUnloadingScenes() {
 void World::BuildRequestedScenes() {
     for (size_t i = 0; i < scenes.size(); ++i) {
         Scene& scene = *scenes[i];
-        if (!scene.isUnloading && !std::exchange(scene.isBuilt, true)) scene.AdoptAll(buildScene(scene.name));
+        if (scene.isUnloading || std::exchange(scene.isBuilt, true)) continue;
+        scene.AdoptAll(buildScene(scene.name));
+        ++scenesBuilt;
     }
 }
 

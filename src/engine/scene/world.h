@@ -1,6 +1,7 @@
 // The loaded scenes, and the points in a frame at which they may change.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/process_wide.h"
@@ -50,6 +51,8 @@ public:
     Scene& CreateScene(const std::string& name);
 
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes; }
+    /// How many scenes have had their objects made; a frame that makes one loads a scene.
+    std::uint64_t ScenesBuilt() const { return scenesBuilt; }
     Scene* FindScene(std::string_view name) const;
     /// Where new root objects go; the first scene unless another was chosen.
     Scene& ActiveScene();
@@ -98,6 +101,7 @@ private:
     Ref<Scene> activeScene;
     std::optional<std::string> replacementScene;
     std::vector<Ref<SceneObject>> doomedObjects;
+    std::uint64_t scenesBuilt = 0;
     std::vector<Ref<Behaviour>> activityStack;
 };
 

@@ -143,5 +143,21 @@ TEST_F(Loading, LoadingEverythingReportsEveryFaultyFile) {
                     testing::Not(HasSubstr("four.yaml")))));
 }
 
+TEST_F(Loading, EachSceneIsCountedOnceAsItsObjectsAreMade) {
+    Write("scenes/west.yaml", "[{name: West}]");
+    Write("scenes/east.yaml", "[{name: East}]");
+    Boot();
+    World& world = World::Get();
+    const std::uint64_t before = world.ScenesBuilt();
+    world.LoadScene("west");
+    EXPECT_EQ(world.ScenesBuilt(), before) << "the objects are made at the end of the frame";
+    Step();
+    EXPECT_EQ(world.ScenesBuilt(), before + 1);
+    world.LoadSceneAdditive("east");
+    Step(2);
+    EXPECT_EQ(world.ScenesBuilt(), before + 2);
+    Find("East");
+}
+
 }  // namespace
 }  // namespace Testing

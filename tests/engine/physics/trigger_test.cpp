@@ -154,3 +154,60 @@ TEST_F(Triggers, WhatAlreadyStandsInATriggerWhenBothAreMadeIsReportedAsEntering)
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// A sphere trigger settles most of what comes near it by the shapes' own measures; these lie where their bounds
+// overlap the sphere, so that only the shapes tell whether they touch.
+TEST_F(Triggers, ASphereTriggerMeetsWhatTouchesItsSphereNotItsBounds) {
+    struct Case {
+        const char* what;
+        const char* yaml;
+        bool touches;
+    };
+    const Case cases[] = {
+        {"a sphere off the diagonal", "[{name: Other, position: [1.9, 1.9, 0], behaviours: [SphereCollider]}]", false},
+        {"a sphere overlapping", "[{name: Other, position: [2.4, 0, 0], behaviours: [SphereCollider]}]", true},
+        {"a capsule lying toward the sphere",
+         "[{name: Other, position: [2.9, 0, 0], behaviours: [CapsuleCollider: {direction: X}]}]", true},
+        {"a capsule standing beside it", "[{name: Other, position: [2.9, 0, 0], behaviours: [CapsuleCollider]}]",
+         false},
+        {"a capsule turned to lie toward the sphere",
+         "[{name: Other, position: [2.9, 0, 0], rotation: [0, 0, 90], behaviours: [CapsuleCollider]}]", true},
+        {"a box inside", "[{name: Other, position: [0.5, 0, 0], behaviours: [BoxCollider]}]", true},
+        {"a box across the edge", "[{name: Other, position: [2.2, 0, 0], behaviours: [BoxCollider]}]", true},
+        {"a box by the corner of the bounds", "[{name: Other, position: [2.05, 2.05, 0], behaviours: [BoxCollider]}]",
+         false},
+        {"a sphere a hair apart", "[{name: Other, position: [2.505, 0, 0], behaviours: [SphereCollider]}]", false},
+        {"a part placed within its body", R"(
+- name: Other
+  position: [4, 0, 0]
+  behaviours: [Rigidbody: {useGravity: false}]
+  children: [{name: Part, position: [-1.6, 0, 0], behaviours: [SphereCollider]}])",
+         true},
+        {"a body whose only part inside is on a layer that the trigger does not meet", R"(
+- name: Other
+  position: [3, 0, 0]
+  behaviours: [Rigidbody: {useGravity: false}, SphereCollider]
+  children: [{name: Part, layer: Ghost, position: [-2, 0, 0], behaviours: [SphereCollider]}])",
+         false},
+    };
+    for (const Case& test : cases) {
+        Spawn("[{name: Sense, behaviours: [SphereCollider: {radius: 2, isTrigger: true}, Listener]}]");
+        Spawn(test.yaml);
+        Step();
+        const auto heard = TakeHeard();
+        EXPECT_EQ(heard.size(), test.touches ? 1U : 0U) << test.what;
+        // Once the two move, the sphere weighs them anew, as it does each step while a crowd walks about.
+        for (SceneObject* object : {&Find("Sense"), &Find("Other")}) {
+            object->transform.SetPosition(object->transform.Position() + Vec3(0, 0, 0.25f));
+        }
+        Step();
+        EXPECT_THAT(TakeHeard(), IsEmpty()) << test.what;
+        World::Get().UnloadAllNow();
+    }
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,4 +1,5 @@
 // How a dead resource object comes back, and which object of some kinds is nearest.
+#include <algorithm>
 #include <cfloat>
 
 #include "game/combat/health/health.h"
@@ -7,15 +8,22 @@
 namespace Kelvane {
 
 void ResObjSystem::CooldownCanDrop(ResObjComponent& resObj) {
+    Unshare(resObj);
     resObj.canDrop = false;
     resObj.regenerateCooldown = resObj.regenerateCooldownDuration;
+    Share(resObj);
 }
 
 // Below 0 the countdown rests until the next death sets it again.
 void ResObjSystem::ReduceCooldownRegenerate(float deltaTime, ResObjComponent& resObj) {
     if (resObj.regenerateCooldown < 0) return;
     resObj.regenerateCooldown -= deltaTime;
-    if (resObj.regenerateCooldown <= 0) RegenerateResObj(resObj);
+    if (resObj.regenerateCooldown > 0) return;
+    RegenerateResObj(resObj);
+    if (resObj.isCountingAlone) {
+        Unshare(resObj);
+        Share(resObj);
+    }
 }
 
 // An object that may not come back yet, or is alive, tries again a second later.
@@ -25,8 +33,40 @@ void ResObjSystem::RegenerateResObj(ResObjComponent& resObj) {
     resObj.regenerateCooldown = ResObjComponent::TRY_REGENERATE_AGAIN_COOLDOWN;
 }
 
+void ResObjSystem::Unshare(ResObjComponent& resObj) {
+    if (resObj.sharedCountdown >= 0) {
+        SharedCountdown& countdown = sharedCountdowns[static_cast<size_t>(std::exchange(resObj.sharedCountdown, -1))];
+        resObj.regenerateCooldown = countdown.seconds;
+        --countdown.members;
+    }
+    if (std::exchange(resObj.isCountingAlone, false)) --countingAlone;
+}
+
+// Objects whose countdowns stand at the same value stay level, for every frame takes the same time off each.
+void ResObjSystem::Share(ResObjComponent& resObj) {
+    if (resObj.regenerateCooldown < 0) return;
+    if (resObj.canRegenerate && !resObj.canDrop) {
+        resObj.isCountingAlone = true;
+        ++countingAlone;
+        ++aloneSinceWalk;
+        return;
+    }
+    auto found = std::ranges::find_if(sharedCountdowns, [&](const SharedCountdown& countdown) {
+        return countdown.members > 0 && countdown.seconds == resObj.regenerateCooldown;
+    });
+    if (found == sharedCountdowns.end()) {
+        found = std::ranges::find(sharedCountdowns, 0, &SharedCountdown::members);
+        if (found == sharedCountdowns.end()) found = sharedCountdowns.emplace(found);
+        found->seconds = resObj.regenerateCooldown;
+    }
+    ++found->members;
+    resObj.sharedCountdown = static_cast<int>(found - sharedCountdowns.begin());
+}
+
 void ResObjSystem::RegenerateModule(ResObjComponent& resObj) {
+    Unshare(resObj);
     resObj.canDrop = true;
+    Share(resObj);
     if (resObj.regeneratePos) {
         resObj.owner->transform->SetPosition(resObj.regeneratePos->Position());
         resObj.owner->transform->SetRotation(resObj.regeneratePos->Rotation());

@@ -26,28 +26,50 @@ void PlaceAt(ResObjComponent& resObj, const Transform& pos) {
 
 void ResObjSystem::SetupEvents() {
     OnSpawned<ResObjComponent>([this](auto& resObj) {
+        Unshare(resObj);
         resObj.ResetRuntimeData();
+        Share(resObj);
         Setup(resObj);
     });
     gameEvent->OnDropResByHealth.Add(this, &ResObjSystem::DropResByHealth);
     gameEvent->OnStartCooldownResObjRegeneration.Add(this, &ResObjSystem::CooldownCanDrop);
     gameEvent->OnForceRegenerateResObj.Add(this, &ResObjSystem::RegenerateModule);
     gameEvent->GetNearestResObj.Provide(this, &ResObjSystem::GetNearestResObj);
-    gameEvent->OnSetTrueResObjCanDrop.Add(&ResObjSystem::SetTrueCanDrop);
-    gameEvent->OnSetFalseResObjCanDrop.Add(&ResObjSystem::SetFalseCanDrop);
+    gameEvent->OnSetTrueResObjCanDrop.Add(this, &ResObjSystem::SetTrueCanDrop);
+    gameEvent->OnSetFalseResObjCanDrop.Add(this, &ResObjSystem::SetFalseCanDrop);
 }
 
 void ResObjSystem::SetTrueCanDrop(ResObjComponent& resObj) {
+    Unshare(resObj);
     resObj.canDrop = true;
+    Share(resObj);
 }
 
 void ResObjSystem::SetFalseCanDrop(ResObjComponent& resObj) {
+    Unshare(resObj);
     resObj.canDrop = false;
+    Share(resObj);
 }
 
 void ResObjSystem::OnUpdate(float deltaTime) {
+    for (SharedCountdown& countdown : sharedCountdowns) {
+        if (countdown.members == 0) continue;
+        countdown.seconds -= deltaTime;
+        if (countdown.seconds <= 0) countdown.seconds = ResObjComponent::TRY_REGENERATE_AGAIN_COOLDOWN;
+    }
+    if (countingAlone == 0) return;
+    // Counted anew on the way, so that objects that went with their maps are not waited for. Those that begin to
+    // count during the walk are counted as they begin, which may count one twice but never misses one.
+    int alone = 0;
+    aloneSinceWalk = 0;
     entityManager->Foreach<ResObjComponentGroup>(
-        [this](ResObjComponentGroup& member, float dt) { ReduceCooldownRegenerate(dt, *member.data1); }, deltaTime);
+        [&](ResObjComponentGroup& member, float dt) {
+            if (!member.data1->isCountingAlone) return;
+            ReduceCooldownRegenerate(dt, *member.data1);
+            alone += member.data1->isCountingAlone;
+        },
+        deltaTime);
+    countingAlone = std::min(countingAlone, alone + aloneSinceWalk);
 }
 
 // The health system handles the spawn first, so an object loaded dead is already dead here.

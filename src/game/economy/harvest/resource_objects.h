@@ -86,8 +86,13 @@ public:
 
     /// False while dead, or while switched off.
     bool canDrop = true;
-    /// Seconds to the next attempt; below 0 the countdown rests.
+    /// Seconds to the next attempt; below 0 the countdown rests. Stale while the system keeps it shared.
     float regenerateCooldown = regenerateCooldownDuration;
+    /// While the countdown can bring nothing back, it is kept with those of the objects that stand at the same
+    /// value: the index of that shared countdown in the system, or -1.
+    int sharedCountdown = -1;
+    /// The countdown is in `regenerateCooldown`, and runs.
+    bool isCountingAlone = false;
     bool isPlayerInRegenerateCollider = false;
     Callbacks<> OnRegenerated;
 };
@@ -132,12 +137,28 @@ private:
     static Vec3 GetDropStartPos(const ResObjComponent& resObj);
     static Vec3 GetDropEndPos(const Vec3& centre, float radius, float angleMin, float angleMax);
     void CooldownCanDrop(ResObjComponent& resObj);
-    static void SetTrueCanDrop(ResObjComponent& resObj);
-    static void SetFalseCanDrop(ResObjComponent& resObj);
+    void SetTrueCanDrop(ResObjComponent& resObj);
+    void SetFalseCanDrop(ResObjComponent& resObj);
     void ReduceCooldownRegenerate(float deltaTime, ResObjComponent& resObj);
+    /// Puts the countdown back into `regenerateCooldown`, ahead of a change to the object.
+    void Unshare(ResObjComponent& resObj);
+    /// After the change: an object that its countdown can bring back counts alone, one that it cannot shares it, and
+    /// one below 0 rests.
+    void Share(ResObjComponent& resObj);
     void RegenerateResObj(ResObjComponent& resObj);
     void RegenerateModule(ResObjComponent& resObj);
     ResObjComponent* GetNearestResObj(const GetResObjParameters& parameters);
+
+    /// The countdown of every object that stands at its value and that it can bring nothing back for, alive or never
+    /// coming back: each only tries again a second later. A field of trees costs a frame a few of these.
+    struct SharedCountdown {
+        float seconds = 0;
+        int members = 0;
+    };
+    std::vector<SharedCountdown> sharedCountdowns;
+    /// Objects whose countdowns run alone; without any, the group is not walked.
+    int countingAlone = 0;
+    int aloneSinceWalk = 0;
 };
 
 }  // namespace Kelvane

@@ -158,6 +158,27 @@ TEST_F(ResourceObjects, ADeadObjectComesBackAfterItsCooldownOnceThePlayerHasLeft
     EXPECT_FALSE(treasury.isDead);
 }
 
+// A standing object tries to come back once a second from its spawn on, and comes to nothing while it may drop; its
+// drops switched off, it comes back at its next try. Objects that wait share their countdowns while they cannot
+// come back, and each keeps its own rhythm all the same.
+TEST_F(ResourceObjects, AnObjectWhoseDropsAreSwitchedOffComesBackAtTheNextOfItsTriesFromItsSpawn) {
+    Landing(Tree("Early", "removeEntityWhenDied: false", "", "[0, 0, 0]") +
+            Tree("Twin", "removeEntityWhenDied: false", "", "[5, 0, 0]") +
+            Tree("Late", "removeEntityWhenDied: false", "regenerateCooldownDuration: 3.5", "[10, 0, 0]"));
+    StartAndListen();
+    // Early and Twin try at 3, 4, 5 and 6 seconds from their spawn, Late half a second after them.
+    RunFor(5.2);
+    for (const char* name : {"Early", "Twin", "Late"})
+        Bus().OnSetFalseResObjCanDrop(ComponentAt<ResObjComponent>(name));
+    RunFor(0.5);
+    EXPECT_FALSE(ComponentAt<ResObjComponent>("Early").canDrop);
+    EXPECT_FALSE(ComponentAt<ResObjComponent>("Twin").canDrop);
+    EXPECT_TRUE(ComponentAt<ResObjComponent>("Late").canDrop);
+    RunFor(0.5);
+    EXPECT_TRUE(ComponentAt<ResObjComponent>("Early").canDrop);
+    EXPECT_TRUE(ComponentAt<ResObjComponent>("Twin").canDrop);
+}
+
 TEST_F(ResourceObjects, TheNearestObjectOfTheAskedKindsMatchesTheAskedHealthState) {
     Landing(Tree("Near", "removeEntityWhenDied: false", "", "[1, 0, 0]") + Tree("Far", "", "", "[5, 0, 0]") + R"(
 - name: Healthless
