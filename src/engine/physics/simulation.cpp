@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/process_wide.h"
@@ -80,6 +81,127 @@ struct Waker : btBroadphaseAabbCallback {
     }
 };
 
+/// The world's walks over every object, made to pass the standing colliders by. A lone collider is static and never
+/// wakes, so each walk did nothing for it but visit it, and a world of many trees paid for each of them every step.
+/// What may move, the bodies, is still met in the order of the world's array, as the plain walks meet it: that order
+/// numbers the islands, and so orders the solver's bodies and contacts.
+class SteppedWorld : public btDiscreteDynamicsWorld {
+public:
+    SteppedWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                 btCollisionConfiguration* configuration);
+
+    void addCollisionObject(btCollisionObject* object, int group = btBroadphaseProxy::StaticFilter,
+                            int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter) override {
+        btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+        Joined(*object);
+    }
+    void addRigidBody(btRigidBody* body) override {
+        btDiscreteDynamicsWorld::addRigidBody(body);
+        Joined(*body);
+    }
+    void addRigidBody(btRigidBody* body, int group, int mask) override {
+        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+        Joined(*body);
+    }
+    void removeRigidBody(btRigidBody* body) override {
+        btDiscreteDynamicsWorld::removeRigidBody(body);
+        Left(*body);
+    }
+    void removeCollisionObject(btCollisionObject* object) override {
+        btDiscreteDynamicsWorld::removeCollisionObject(object);
+        Left(*object);
+    }
+
+    void updateAabbs() override {
+        if (m_forceUpdateAllAabbs) return btDiscreteDynamicsWorld::updateAabbs();
+        for (btCollisionObject* object : Movers()) {
+            if (object->isActive()) updateSingleAabb(object);
+        }
+    }
+
+    void saveKinematicState(btScalar timeStep) override {
+        for (btCollisionObject* object : Movers()) {
+            btRigidBody* body = btRigidBody::upcast(object);
+            if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) {
+                body->saveKinematicState(timeStep);
+            }
+        }
+    }
+
+    /// The objects that are not static, or may wake, in the order of the world's array.
+    const std::vector<btCollisionObject*>& Movers() {
+        if (areMoversUnsorted) {
+            std::ranges::sort(movers, {}, &btCollisionObject::getWorldArrayIndex);
+            areMoversUnsorted = false;
+        }
+        return movers;
+    }
+
+private:
+    static bool MayMove(const btCollisionObject& object) {
+        return btRigidBody::upcast(&object) || !object.isStaticObject();
+    }
+
+    void Joined(btCollisionObject& object) {
+        if (!MayMove(object)) {
+            // As the islands leave a static object after its first step.
+            object.setCompanionId(-2);
+            return;
+        }
+        if (std::ranges::find(movers, &object) != movers.end()) return;
+        movers.push_back(&object);
+        areMoversUnsorted = true;
+    }
+
+    void Left(btCollisionObject& object) {
+        // Taking an object out moves the world's last object into its place.
+        std::erase(movers, &object);
+        areMoversUnsorted = true;
+    }
+
+    std::vector<btCollisionObject*> movers;
+    bool areMoversUnsorted = false;
+};
+
+/// Numbers the islands as the plain manager does, walking only what may move: what is static or kinematic joins no
+/// island, and a static object keeps the marks that its first step gave it.
+class SteppedIslands : public btSimulationIslandManager {
+public:
+    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
+        int index = 0;
+        for (btCollisionObject* object : static_cast<SteppedWorld&>(*world).Movers()) {
+            if (!object->isStaticOrKinematicObject()) object->setIslandTag(index++);
+            object->setCompanionId(-1);
+            object->setHitFraction(1);
+        }
+        initUnionFind(index);
+        findUnions(dispatcher, world);
+    }
+
+    void storeIslandActivationState(btCollisionWorld* world) override {
+        int index = 0;
+        for (btCollisionObject* object : static_cast<SteppedWorld&>(*world).Movers()) {
+            if (object->isStaticOrKinematicObject()) {
+                object->setIslandTag(-1);
+                object->setCompanionId(-2);
+                continue;
+            }
+            object->setIslandTag(getUnionFind().find(index));
+            getUnionFind().getElement(index).m_sz = object->getWorldArrayIndex();
+            object->setCompanionId(-1);
+            ++index;
+        }
+    }
+};
+
+SteppedWorld::SteppedWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                           btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = new (btAlignedAlloc(sizeof(SteppedIslands), 16)) SteppedIslands();
+}
+
 }  // namespace
 
 struct PhysicsWorld::Library {
@@ -103,7 +225,7 @@ struct PhysicsWorld::Library {
     Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 ColliderProxy::ColliderProxy(Collider& owner, unsigned serialNumber) : collider(owner), serial(serialNumber) {}
