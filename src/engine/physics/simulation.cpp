@@ -25,17 +25,36 @@ bool IsMoving(const SimObject& object) {
     return object.body && !object.body->body->isStaticOrKinematicObject();
 }
 
+/// What the pair filter weighs of an object, kept in the two filter words of its broadphase handle, which nothing else
+/// here reads: the filter runs for every overlap of bounds that the broadphase meets, many times a step, and the
+/// handle is at hand there while the object is a few steps away. The group holds a lone collider's layer and kind,
+/// the mask the body that the object belongs to, if any.
+constexpr int FILTER_LAYER = 0x1f;
+constexpr int FILTER_LONE = 0x20;
+constexpr int FILTER_TRIGGER = 0x40;
+static_assert(Layers::MAX_COUNT - 1 <= FILTER_LAYER);
+
+int FilterGroup(const SimObject& object) {
+    if (!object.lone) return 0;
+    return object.lone->layer | FILTER_LONE | (object.lone->isTrigger ? FILTER_TRIGGER : 0);
+}
+
+int FilterMask(const SimObject& object) {
+    const PhysicsBody* body = BodyOf(object);
+    return body ? static_cast<int>(body->id) : 0;
+}
+
 /// Lets in the pairs that can touch: a trigger and anything, or two solids of which one is moved by the simulation,
 /// never two of one body. The layers of a body's parts are weighed part by part.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-        const SimObject& a = SimOfProxy(proxy0);
-        const SimObject& b = SimOfProxy(proxy1);
-        const PhysicsBody* body = BodyOf(a);
-        if (body && body == BodyOf(b)) return false;
-        const bool hasTrigger = (a.lone && a.lone->isTrigger) || (b.lone && b.lone->isTrigger);
-        if (!hasTrigger && !IsMoving(a) && !IsMoving(b)) return false;
-        return !a.lone || !b.lone || ProcessWide<Layers>().Meet(a.lone->layer, b.lone->layer);
+        const int body = proxy0->m_collisionFilterMask;
+        if (body != 0 && body == proxy1->m_collisionFilterMask) return false;
+        const int a = proxy0->m_collisionFilterGroup;
+        const int b = proxy1->m_collisionFilterGroup;
+        const bool hasTrigger = ((a | b) & FILTER_TRIGGER) != 0;
+        if (!hasTrigger && !IsMoving(SimOfProxy(proxy0)) && !IsMoving(SimOfProxy(proxy1))) return false;
+        return (a & b & FILTER_LONE) == 0 || ProcessWide<Layers>().Meet(a & FILTER_LAYER, b & FILTER_LAYER);
     }
 };
 
@@ -90,19 +109,18 @@ public:
     SteppedWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
                  btCollisionConfiguration* configuration);
 
-    void addCollisionObject(btCollisionObject* object, int group = btBroadphaseProxy::StaticFilter,
-                            int mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter) override {
-        btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    // Each object joins with the pair filter's words, which the broadphase weighs as the object joins.
+    void addCollisionObject(btCollisionObject* object, int = 0, int = 0) override {
+        const SimObject& sim = *PhysicsWorld::SimOf(*object);
+        btDiscreteDynamicsWorld::addCollisionObject(object, FilterGroup(sim), FilterMask(sim));
         Joined(*object);
     }
     void addRigidBody(btRigidBody* body) override {
-        btDiscreteDynamicsWorld::addRigidBody(body);
+        const SimObject& sim = *PhysicsWorld::SimOf(*body);
+        btDiscreteDynamicsWorld::addRigidBody(body, FilterGroup(sim), FilterMask(sim));
         Joined(*body);
     }
-    void addRigidBody(btRigidBody* body, int group, int mask) override {
-        btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
-        Joined(*body);
-    }
+    void addRigidBody(btRigidBody* body, int, int) override { addRigidBody(body); }
     void removeRigidBody(btRigidBody* body) override {
         btDiscreteDynamicsWorld::removeRigidBody(body);
         Left(*body);

@@ -70,6 +70,8 @@ struct PhysicsBody {
     ~PhysicsBody();
 
     Rigidbody& rigidbody;
+    /// Above 0, and told apart from every other body's.
+    const unsigned id;
     std::unique_ptr<btCompoundShape> shape;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderProxy*> parts;
