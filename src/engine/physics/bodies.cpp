@@ -153,6 +153,8 @@ void PhysicsWorld::Reshape(PhysicsBody& body) {
     const btTransform objectPose =
         body.body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBullet(-body.centerOfMass));
     body.centerOfMass = CenterOf(body.parts);
+    body.sim.layers = {};
+    for (const ColliderProxy* part : body.parts) body.sim.layers.bits |= 1u << part->layer;
     for (int i = 0; i < shape.getNumChildShapes(); ++i) {
         const ColliderProxy& part = *ProxyOf(*shape.getChildShape(i));
         shape.updateChildTransform(i, ToBullet(part.volume.center - body.centerOfMass, part.volume.rotation), false);

@@ -87,12 +87,9 @@ private:
 
     /// A trigger pair holds at least one lone collider.
     static bool LayersMeet(const SimObject& a, const SimObject& b) {
-        const Layers& layers = ProcessWide<Layers>();
-        if (a.lone && b.lone) return layers.Meet(a.lone->layer, b.lone->layer);
         const ColliderProxy& lone = a.lone ? *a.lone : *b.lone;
-        const PhysicsBody& body = a.lone ? *b.body : *a.body;
-        return std::ranges::any_of(body.parts,
-                                   [&](const ColliderProxy* part) { return layers.Meet(lone.layer, part->layer); });
+        const SimObject& other = a.lone ? b : a;
+        return (ProcessWide<Layers>().meets[lone.layer].bits & other.layers.bits) != 0;
     }
 
     static bool IsSphereTrigger(const SimObject& object) {
@@ -242,7 +239,10 @@ void Contacts::ReadCollisions(btCollisionWorld& world) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             ColliderProxy* first = PhysicsWorld::ProxyOf(a, point.m_index0);
             ColliderProxy* second = PhysicsWorld::ProxyOf(b, point.m_index1);
-            if (first && second) confirmed.push_back(Ordered(*first, *second));
+            if (!first || !second) continue;
+            // The points of a manifold mostly join the same two colliders: each is kept once, ahead of the sort.
+            const Touch touch = Ordered(*first, *second);
+            if (confirmed.empty() || confirmed.back() != touch) confirmed.push_back(touch);
         }
     }
 }

@@ -300,6 +300,7 @@ void PhysicsWorld::JoinAlone(ColliderProxy& proxy) {
     proxy.sim.object = &object;
     proxy.sim.lone = &proxy;
     proxy.sim.order = proxy.serial;
+    proxy.sim.layers.bits = 1u << proxy.layer;
     library->world.addCollisionObject(&object);
     // Static objects never fall asleep or wake: they cost nothing while they stand still.
     object.setActivationState(ISLAND_SLEEPING);

@@ -34,6 +34,8 @@ struct SimObject {
     PhysicsBody* body = nullptr;
     /// Orders the objects in the same way on every run.
     unsigned order = 0;
+    /// The layers of its colliders: a lone collider's own, or those of a body's parts.
+    LayerMask layers;
     /// Those that the broadphase finds near it, where one of the two is a trigger.
     std::vector<SimObject*> triggerPartners;
     /// The step after which its trigger pairs are tested again.
