@@ -66,10 +66,19 @@ bool PartsMeet(const btCollisionShape* first, const btCollisionShape* second) {
 
 /// Triggers only sense: their pairs are tested after the step, and never simulated.
 struct Dispatcher : btCollisionDispatcher {
-    using btCollisionDispatcher::btCollisionDispatcher;
+    explicit Dispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+        setNearCallback(&NearCallback);
+    }
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         return a->hasContactResponse() && b->hasContactResponse() && btCollisionDispatcher::needsCollision(a, b);
+    }
+
+    /// A crowd's senses make many trigger pairs, which the handles' filter words pass by without a visit to either
+    /// object; the step's other pairs go on as before.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+        const int groups = pair.m_pProxy0->m_collisionFilterGroup | pair.m_pProxy1->m_collisionFilterGroup;
+        if ((groups & FILTER_TRIGGER) == 0) defaultNearCallback(pair, dispatcher, info);
     }
 };
 
