@@ -57,17 +57,19 @@ TEST_F(SnowyShorePictures, TheShoreItsCampTheBeaconAndTheSnowOnTheLandingAreInSi
     GatherUntil(30, 30);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(player.WalkTo(Hero(), Find("Shore/Beacon/PayIn").transform.Position(), 0.4f, 15));
+    RunFor(2.5);
+    photographer->Shoot(folder / "shore-04-paying.png");
     ASSERT_TRUE(RunUntil([this] { return ComponentAt<BuildingBuilderComponent>("Shore/Beacon").isBuilt; }, 20));
     RunFor(2);
     EXPECT_TRUE(InSight(Find("Shore/Beacon/Built/Fire").transform.Position())) << "the fire on top shows";
-    photographer->Shoot(folder / "shore-04-beacon.png");
+    photographer->Shoot(folder / "shore-05-beacon.png");
 
     ASSERT_TRUE(player.WalkInto(Hero(), Find("Shore/Boat").transform.Position(), 20));
     ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
     BringInTheRidge();
     RunFor(2);
     EXPECT_TRUE(InSight(Find("FirstSnow/Snow/Snowman").transform.Position())) << "the snowman by the start";
-    photographer->Shoot(folder / "shore-05-landing-in-snow.png");
+    photographer->Shoot(folder / "shore-06-landing-in-snow.png");
 }
 
 }  // namespace
