@@ -31,6 +31,12 @@ TEST_F(DungeonPictures, TheCrypt) {
     RunThrough(CRYPT);
 }
 
+TEST_F(DungeonPictures, TheCryptsCorners) {
+    WriteSave(FOUR_MAPS);
+    StartGame();
+    RestAtTheWellAndStirTheGolem();
+}
+
 TEST_F(DungeonPictures, TheFrostCave) {
     WriteSave(FOUR_MAPS_AFTER_THE_CRYPT);
     StartGame();
