@@ -37,6 +37,12 @@ TEST_F(DungeonPictures, TheCryptsCorners) {
     RestAtTheWellAndStirTheGolem();
 }
 
+TEST_F(DungeonPictures, TheFrostCavesIcedChestAndFallenWayOut) {
+    WriteSave(FOUR_MAPS_AFTER_THE_CRYPT);
+    StartGame();
+    ThawTheFrostCave();
+}
+
 TEST_F(DungeonPictures, TheFrostCave) {
     WriteSave(FOUR_MAPS_AFTER_THE_CRYPT);
     StartGame();

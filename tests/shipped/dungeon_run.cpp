@@ -256,6 +256,32 @@ void DungeonRun::RestAtTheWellAndStirTheGolem() {
     Moment(CRYPT, "chest-down");
 }
 
+void DungeonRun::ThawTheFrostCave() {
+    ASSERT_TRUE(OpenTheWayIn());
+    RunFor(4);
+    ASSERT_TRUE(WalkIntoTheGate(FROST_CAVE));
+    HealthComponent& chest = HealthAt("FrostCave/Reward");
+    const SceneObject& ice = Find("FrostCave/Reward/Ice");
+    const SceneObject& fallen = Find("FrostCave/WayOut/Fallen");
+    const SceneObject& exit = Find("FrostCave/Exit");
+    EXPECT_FALSE(chest.canBeDamaged) << "iced in";
+    EXPECT_TRUE(ice.IsActiveSelf());
+    EXPECT_TRUE(fallen.IsActiveSelf()) << "the way out lies fallen in";
+    EXPECT_FALSE(exit.IsActiveSelf());
+
+    ASSERT_NO_FATAL_FAILURE(WalkTheWay(FROST_CAVE));
+    RunFor(1);
+    Moment(FROST_CAVE, "iced");
+    ASSERT_TRUE(BeatTheBoss(FROST_CAVE));
+    EXPECT_TRUE(chest.canBeDamaged) << "thawed";
+    EXPECT_FALSE(ice.IsActiveSelf());
+    EXPECT_FALSE(fallen.IsActiveSelf());
+    ASSERT_TRUE(exit.IsActiveSelf()) << "the way out is built up";
+    EXPECT_LT(exit.transform.LocalScale().y, 0.5f) << "and rises from the ground";
+    EXPECT_TRUE(RunUntil([&] { return exit.transform.LocalScale().y == 1; }, 2));
+    Moment(FROST_CAVE, "thawed");
+}
+
 Transform* DungeonRun::CameraTarget() const {
     return Find<Zentho::EntityComponent>("CameraRig").owner->GetComponent<CameraComponent>()->target.Get();
 }

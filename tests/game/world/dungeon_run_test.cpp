@@ -44,6 +44,12 @@ TEST_F(DungeonRun, TheCryptKeepsCoinsComingBehindItsWellItsGolemThrowsOffItsCrat
     RestAtTheWellAndStirTheGolem();
 }
 
+TEST_F(DungeonRun, TheFrostCavesChestStaysIcedInAndItsWayOutFallenUntilTheGiantFalls) {
+    WriteSave(FOUR_MAPS_AFTER_THE_CRYPT);
+    StartGame();
+    ThawTheFrostCave();
+}
+
 TEST_F(DungeonRun, LeavingTheGolemsHallLaysItToSleepAndComingBackWakesIt) {
     WriteSave(FOUR_MAPS);
     StartGame();
