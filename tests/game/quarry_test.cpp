@@ -87,5 +87,21 @@ TEST_F(Quarry, TheHeroPaysTheBridgeMinesStoneAndIronBehindTheGateForgesAmmunitio
     }
 }
 
+TEST_F(Quarry, TheRingsOfItsForgeAndSparringPostShowOnceTheHeroSetsFootOffTheBridge) {
+    SaveWithTheQuarryOpen();
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("quarry") != nullptr; }, 2));
+    Step(2);
+    const auto shows = [this](std::string_view site) {
+        return ComponentAt<ResTransactorComponent>(site).isDetectable &&
+               Find(std::string(site) + "/PayIn/Circle").IsActiveSelf();
+    };
+    EXPECT_FALSE(shows("Quarry/Forge"));
+    EXPECT_FALSE(shows("Quarry/MeleePost"));
+    CrossBridge();
+    EXPECT_TRUE(shows("Quarry/Forge"));
+    EXPECT_TRUE(shows("Quarry/MeleePost"));
+}
+
 }  // namespace
 }  // namespace Testing
