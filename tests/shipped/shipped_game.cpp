@@ -224,10 +224,11 @@ void ShippedGame::TrainRope() {
     }
     ASSERT_TRUE(Approach("Landing/RopePost/Station"));
     const int level = HeroComponent<UpgradeHolderComponent>().upgrades.at(0)->level;
-    const int attack = HeroComponent<SwingComponent>().currentAttackPower;
+    // The bought bonus, not the current power, which includes that of whatever the rope holds at the moment.
+    const int attack = HeroComponent<SwingComponent>().upgradedAttackPower;
     TapUpgradeButton("Landing/RopePost");
     EXPECT_EQ(HeroComponent<UpgradeHolderComponent>().upgrades.at(0)->level, level + 1) << "bought by the tap";
-    EXPECT_GT(HeroComponent<SwingComponent>().currentAttackPower, attack) << "hits harder at once";
+    EXPECT_GT(HeroComponent<SwingComponent>().upgradedAttackPower, attack) << "hits harder at once";
 }
 
 // The gate stands on the path at the ridge; the pit lies north of it.
