@@ -62,7 +62,7 @@ TEST_F(FirstMinutePictures, TheStrawDummyTakesTheRopeFallsAndStandsAgain) {
     player.Release();
     RunFor(0.5);
     photographer->Shoot(folder / "dummy-02-down.png");
-    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(0.5f, 0, 13), 0.4f)) << "out of the close weapon's reach";
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(-4.6f, 0, 9.4f), 0.4f)) << "out of the close weapon's reach";
     ASSERT_TRUE(RunUntil([&] { return !dummy.isDead; }, 10));
     RunFor(3);
     photographer->Shoot(folder / "dummy-03-up-again.png");
