@@ -158,23 +158,5 @@ TEST_F(SnowyShore, TheGiantsCampFallsInAMinuteOrTwoToTheRopeAndCloseWeaponThatTh
     EXPECT_LE(falls, 1);
 }
 
-// Played out of order, the boat was built before its planks were asked for; a save from then comes ashore with both
-// quests open. The planks are not asked for: both quests clear with their coins, and the shore's firs come next.
-TEST_F(SnowyShore, WithTheBoatBuiltBeforeItsPlanksWereAskedForBothClearWithTheirCoins) {
-    auto save = nlohmann::ordered_json::parse(ReadFile(TestSaves() / "snowy_shore.json"));
-    for (auto& quest : save["gameSaveData"]["quests"]) {
-        if (quest["id"] == "boat_planks")
-            quest = {{"id", "boat_planks"}, {"currentCount", 0}, {"isRewardApplied", false}};
-        if (quest["id"] == "build_boat") quest["isRewardApplied"] = false;
-    }
-    WriteSave(save.dump());
-    StartGame("shore");
-    const int coins = Held("coin");
-    ASSERT_TRUE(RunUntil([this] { return Quest("shore_firs").isSetupped; }, 12));
-    EXPECT_TRUE(Quest("boat_planks").isRewardApplied);
-    EXPECT_EQ(Held("coin") - coins, 10 + 25);
-    EXPECT_EQ(Held("plank"), 4) << "no planks asked for";
-}
-
 }  // namespace
 }  // namespace Testing

@@ -17,19 +17,17 @@ using namespace Kelvane;
 /// endless list of three, with the quest card and its flying icons in the base scene.
 class Quests : public EconomyWorld {
 protected:
-    static constexpr const char* WOOD = R"(
+    void SetUp() override {
+        EconomyWorld::SetUp();
+        Write("fonts/default.yaml", "file: /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf");
+        Write("data/upgrades/rope.yaml", "{type: Upgrade_Swing, id: rope, levels_Swing: [{}, {}, {}]}");
+        Write("data/quests/wood.yaml", R"(
 type: Quest_ResItemIncreased
 id: wood
 title: Gather wood
 resItem: items/wood
 targetCount: 3
-rewards: [{item: items/stone, count: 5}, {item: items/wood, count: 2}])";
-
-    void SetUp() override {
-        EconomyWorld::SetUp();
-        Write("fonts/default.yaml", "file: /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf");
-        Write("data/upgrades/rope.yaml", "{type: Upgrade_Swing, id: rope, levels_Swing: [{}, {}, {}]}");
-        Write("data/quests/wood.yaml", WOOD);
+rewards: [{item: items/stone, count: 5}, {item: items/wood, count: 2}])");
         Write("data/quests/rope.yaml",
               "{type: Quest_Upgraded, id: rope, title: Train, upgrade: upgrades/rope, targetCount: 2}");
         for (const char* id : {"e1", "e2", "e3"})
@@ -122,44 +120,6 @@ TEST_F(Quests, ClosingTheGameBetweenACompletionAndItsRewardPaysTheRewardOnceAfte
     RunFor(8);
     EXPECT_EQ(Held("stone"), 5);
     EXPECT_EQ(Card(), "Train 0/2");
-}
-
-// Gathering wood prepares for the training here: training first, before the wood quest or while it is in play,
-// completes the wood quest too, with its rewards.
-class QuestsOutOfOrder : public Quests {
-protected:
-    void Play(bool trainedFirst) {
-        Write("data/quests/wood.yaml", std::string(WOOD) + "\npreparesFor: quests/rope");
-        Write("data/quests/rope.yaml",
-              "{type: Quest_Upgraded, id: rope, title: Train, upgrade: upgrades/rope, "
-              "setupTiming: OnGameStart, targetCount: 2}");
-        Start();
-        if (trainedFirst) {
-            Upgraded();
-            Upgraded();
-        }
-        RunFor(5.1);
-        EXPECT_EQ(Card(), trainedFirst ? "Gather wood 3/3" : "Gather wood 0/3");
-        if (!trainedFirst) {
-            Upgraded();
-            EXPECT_EQ(Card(), "Gather wood 0/3") << "the training is not yet complete";
-            Upgraded();
-            EXPECT_EQ(Card(), "Gather wood 3/3");
-        }
-        RunFor(2.1);
-        EXPECT_EQ(Held("stone"), 5);
-        EXPECT_EQ(Card(), "Train 2/2");
-        RunFor(2.2);
-        EXPECT_EQ(Card(), "e1 0/1");
-    }
-};
-
-TEST_F(QuestsOutOfOrder, DoneBeforeItsTurnAQuestIsCompleteWhenSelected) {
-    Play(true);
-}
-
-TEST_F(QuestsOutOfOrder, DoneWhileItIsInPlayAQuestIsCompleteAtOnce) {
-    Play(false);
 }
 
 TEST_F(Quests, TheEndlessListRepeatsInOrderAndAnUnrewardedOneResumesAfterARestart) {

@@ -61,8 +61,6 @@ void QuestSystem::SelectNextQuest() {
     if (!component) return;
     const std::shared_ptr<QuestRuntime> next = GetNextQuest(*component);
     if (!next) return;
-    hasSelected = true;
-    if (IsOvertaken(*next)) next->currentCount = std::max(next->currentCount, next->quest->targetCount);
     SetupQuest(next);
     ShowQuestUI(next);
     if (next->currentCount >= next->quest->targetCount) SelectNextQuestAfterDelay();
@@ -91,7 +89,7 @@ void QuestSystem::SetupQuest(const std::shared_ptr<QuestRuntime>& runtime) {
 void QuestSystem::IncreaseCount(const std::shared_ptr<QuestRuntime>& runtime, int increment) {
     if (runtime->isRewardApplied) return;
     runtime->currentCount = SaturatingAdd(runtime->currentCount, increment);
-    if (!IsCurrent(*runtime)) return CompleteCurrentOvertakenBy(*runtime);
+    if (!IsCurrent(*runtime)) return;
     ShowQuestUI(runtime);
     CheckQuestClear(*runtime, true);
 }
@@ -103,22 +101,6 @@ void QuestSystem::CheckQuestClear(const QuestRuntime& runtime, bool withDelay) {
     } else {
         SelectNextQuest();
     }
-}
-
-bool QuestSystem::IsOvertaken(const QuestRuntime& runtime) const {
-    const Quest* later = runtime.quest ? runtime.quest->preparesFor : nullptr;
-    if (!later) return false;
-    return std::ranges::any_of(component->questRuntimes, [later](const auto& other) {
-        return other->quest == later && (other->isRewardApplied || other->currentCount >= later->targetCount);
-    });
-}
-
-void QuestSystem::CompleteCurrentOvertakenBy(const QuestRuntime& completed) {
-    if (!hasSelected || completed.currentCount < completed.quest->targetCount) return;
-    const std::shared_ptr<QuestRuntime> current = CurrentRuntime();
-    if (current && current->quest && current->quest->preparesFor == completed.quest &&
-        current->currentCount < current->quest->targetCount)
-        IncreaseCount(current, SaturatingSubtract(current->quest->targetCount, current->currentCount));
 }
 
 // Once only, whatever the panel replays. The counting handler leaves the bus here; the bus allows that even while

@@ -18,8 +18,6 @@ void Quest::Describe(Fields& fields) {
     fields("useTutorialArrow", useTutorialArrow);
     fields("targetCount", targetCount);
     fields.Check(targetCount >= 1, "targetCount", "must be at least 1");
-    fields("preparesFor", preparesFor);
-    fields.Check(preparesFor != this, "preparesFor", "names the quest itself; name a later quest of the chain");
 }
 
 void Quest_AnyResObjDied::Describe(Fields& fields) {

@@ -43,9 +43,6 @@ public:
     bool useTutorialArrow = true;
     /// The count that clears the quest; at least 1.
     int targetCount = 1;
-    /// A later quest of the chain that this one prepares for, such as the boat that planks are made for. Once that
-    /// one is complete, played out of order, this one is complete too: nobody makes planks for a boat that floats.
-    Quest* preparesFor = nullptr;
 
 protected:
     /// Only its kinds are made.
@@ -181,10 +178,6 @@ private:
     void SetupQuest(const std::shared_ptr<QuestRuntime>& runtime);
     void IncreaseCount(const std::shared_ptr<QuestRuntime>& runtime, int increment);
     void CheckQuestClear(const QuestRuntime& runtime, bool withDelay);
-    /// Whether the quest that this one prepares for is complete already.
-    bool IsOvertaken(const QuestRuntime& runtime) const;
-    /// Completes the current quest when the quest just completed is the one that it prepares for.
-    void CompleteCurrentOvertakenBy(const QuestRuntime& completed);
     void ApplyRewards(const std::shared_ptr<QuestRuntime>& runtime);
     void ForceClearCurrentQuest();
     void UpdateTutorialArrow(float deltaTime);
@@ -208,8 +201,6 @@ private:
     Ref<QuestComponent> component;
     /// The panel is put away for the current quest.
     bool isQuestUIAway = false;
-    /// A quest has been selected since the start; before that none is in play.
-    bool hasSelected = false;
 };
 
 }  // namespace Kelvane
