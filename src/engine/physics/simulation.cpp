@@ -399,6 +399,10 @@ void PhysicsWorld::ReportContacts() {
     contacts->Report();
 }
 
+void PhysicsWorld::ReplayTriggerEnters(const ColliderProxy& trigger) {
+    contacts->Replay(trigger);
+}
+
 void PhysicsWorld::WriteBack() {
     for (PhysicsBody* body : bodies) {
         const btRigidBody& simulated = *body->body;

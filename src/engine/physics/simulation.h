@@ -111,6 +111,7 @@ public:
     void Simulate(float deltaTime);
     /// The callbacks of the last step.
     void ReportContacts();
+    void ReplayTriggerEnters(const ColliderProxy& trigger);
 
     Vec3 Gravity() const { return gravity; }
     void SetGravity(const Vec3& newGravity);
