@@ -343,15 +343,27 @@ void PhysicsWorld::Queue(PhysicsBody& body) {
 }
 
 void PhysicsWorld::Synchronise() {
+    Synchronise(true);
+}
+
+void PhysicsWorld::Synchronise(bool withTriggers) {
     // Bodies first, so that their parts are measured against the pose that the bodies will have.
     for (size_t i = 0; i < queuedBodies.size(); ++i) {
         if (Rigidbody* rigidbody = queuedBodies[i]; rigidbody && rigidbody->body) Synchronise(*rigidbody->body);
     }
     queuedBodies.clear();
+    size_t kept = 0;
     for (size_t i = 0; i < queuedColliders.size(); ++i) {
-        if (Collider* collider = queuedColliders[i]; collider && collider->proxy) Synchronise(*collider->proxy);
+        Collider* collider = queuedColliders[i];
+        if (!collider || !collider->proxy) continue;
+        if (collider->proxy->isTrigger && !withTriggers) {
+            if (kept != i) queuedColliders[kept] = std::move(queuedColliders[i]);
+            ++kept;
+            continue;
+        }
+        Synchronise(*collider->proxy);
     }
-    queuedColliders.clear();
+    queuedColliders.resize(kept);
 }
 
 void PhysicsWorld::Synchronise(ColliderProxy& proxy) {
@@ -388,7 +400,9 @@ void PhysicsWorld::Place(ColliderProxy& proxy) {
 }
 
 void PhysicsWorld::Simulate(float deltaTime) {
-    Synchronise();
+    // The step never simulates a trigger, and what it senses is tested after the step: a trigger that moves with a
+    // body goes to the broadphase once, where the step has put the body, and not a second time before it.
+    Synchronise(false);
     library->world.stepSimulation(deltaTime, 0);
     WriteBack();
     Synchronise();

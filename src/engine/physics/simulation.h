@@ -127,6 +127,8 @@ private:
 
     void JoinAsPart(ColliderProxy& proxy);
     void JoinAlone(ColliderProxy& proxy);
+    /// Triggers left out stay queued for the next synchronisation.
+    void Synchronise(bool withTriggers);
     void Synchronise(ColliderProxy& proxy);
     /// Gives the simulation a shape of the proxy's new size, and returns it.
     std::unique_ptr<btCollisionShape> Reshaped(ColliderProxy& proxy);
