@@ -44,6 +44,14 @@ int FilterMask(const SimObject& object) {
     return body ? static_cast<int>(body->id) : 0;
 }
 
+/// Whether the bounds that the broadphase has of an object hold these.
+bool Holds(const btBroadphaseProxy& handle, const btVector3& min, const btVector3& max) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (min[axis] < handle.m_aabbMin[axis] || max[axis] > handle.m_aabbMax[axis]) return false;
+    }
+    return true;
+}
+
 /// Lets in the pairs that can touch: a trigger and anything, or two solids of which one is moved by the simulation,
 /// never two of one body. The layers of a body's parts are weighed part by part.
 struct PairFilter : btOverlapFilterCallback {
@@ -374,7 +382,7 @@ void PhysicsWorld::Synchronise(ColliderProxy& proxy) {
     if (!isResized && IsSamePose(volume, proxy.volume)) return;
     proxy.volume = volume;
     if (isResized) proxy.shape = Reshaped(proxy);
-    proxy.IsPart() ? Reshape(*proxy.body) : Place(proxy);
+    proxy.IsPart() ? Reshape(*proxy.body) : Place(proxy, isResized);
 }
 
 std::unique_ptr<btCollisionShape> PhysicsWorld::Reshaped(ColliderProxy& proxy) {
@@ -390,13 +398,32 @@ std::unique_ptr<btCollisionShape> PhysicsWorld::Reshaped(ColliderProxy& proxy) {
     return shape;
 }
 
-void PhysicsWorld::Place(ColliderProxy& proxy) {
+void PhysicsWorld::Place(ColliderProxy& proxy, bool isResized) {
     btCollisionObject& object = *proxy.object;
-    if (!proxy.isTrigger) WakeBodiesNear(object);
+    if (proxy.isTrigger) {
+        object.setWorldTransform(ToBullet(proxy.volume.center, proxy.volume.rotation));
+        PlaceTriggerBounds(object, isResized);
+        contacts->Mark(proxy.sim);
+        return;
+    }
+    WakeBodiesNear(object);
     object.setWorldTransform(ToBullet(proxy.volume.center, proxy.volume.rotation));
     library->world.updateSingleAabb(&object);
-    if (!proxy.isTrigger) WakeBodiesNear(object);
+    WakeBodiesNear(object);
     contacts->Mark(proxy.sim);
+}
+
+void PhysicsWorld::PlaceTriggerBounds(btCollisionObject& object, bool isResized) {
+    // What a trigger touches is tested against its shape where it stands, so bounds wider than it only let a few more
+    // pairs be tested; a walker's wide sense meets many objects in the broadphase, and is sent there every few steps
+    // instead of every step.
+    constexpr btScalar SLACK = 0.5f;
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    btBroadphaseProxy& handle = *object.getBroadphaseHandle();
+    if (!isResized && Holds(handle, min, max)) return;
+    const btVector3 slack(SLACK, SLACK, SLACK);
+    library->broadphase.setAabb(&handle, min - slack, max + slack, &library->dispatcher);
 }
 
 void PhysicsWorld::Simulate(float deltaTime) {

@@ -133,7 +133,9 @@ private:
     /// Gives the simulation a shape of the proxy's new size, and returns it.
     std::unique_ptr<btCollisionShape> Reshaped(ColliderProxy& proxy);
     /// Puts a lone collider where its volume is.
-    void Place(ColliderProxy& proxy);
+    void Place(ColliderProxy& proxy, bool isResized = false);
+    /// Hands the broadphase a trigger's bounds, with some slack, unless its last ones still hold it.
+    void PlaceTriggerBounds(btCollisionObject& object, bool isResized);
     void Synchronise(PhysicsBody& body);
     void Reshape(PhysicsBody& body);
     void ApplySettings(PhysicsBody& body);
