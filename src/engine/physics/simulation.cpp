@@ -53,7 +53,8 @@ bool Holds(const btBroadphaseProxy& handle, const btVector3& min, const btVector
 }
 
 /// Lets in the pairs that can touch: a trigger and anything, or two solids of which one is moved by the simulation,
-/// never two of one body. The layers of a body's parts are weighed part by part.
+/// never two of one body. A lone collider and a body pair if its layer meets one of the body's parts' layers, which
+/// are weighed again part by part; two bodies always pair.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
         const int body = proxy0->m_collisionFilterMask;
@@ -62,8 +63,26 @@ struct PairFilter : btOverlapFilterCallback {
         const int b = proxy1->m_collisionFilterGroup;
         const bool hasTrigger = ((a | b) & FILTER_TRIGGER) != 0;
         if (!hasTrigger && !IsMoving(SimOfProxy(proxy0)) && !IsMoving(SimOfProxy(proxy1))) return false;
-        return (a & b & FILTER_LONE) == 0 || ProcessWide<Layers>().Meet(a & FILTER_LAYER, b & FILTER_LAYER);
+        const Layers& layers = ProcessWide<Layers>();
+        if ((a & b & FILTER_LONE) != 0) return layers.Meet(a & FILTER_LAYER, b & FILTER_LAYER);
+        if (((a | b) & FILTER_LONE) == 0) return true;
+        const bool isFirstLone = (a & FILTER_LONE) != 0;
+        const int layer = (isFirstLone ? a : b) & FILTER_LAYER;
+        return (layers.meets[layer].bits & SimOfProxy(isFirstLone ? proxy1 : proxy0).layers.bits) != 0;
     }
+};
+
+/// Offers the broadphase's pair cache every object whose bounds meet a body's, for the pair filter to weigh afresh.
+struct PairOffer : btBroadphaseAabbCallback {
+    PairOffer(btOverlappingPairCache& pairCache, btBroadphaseProxy& offered) : cache(pairCache), body(offered) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (proxy != &body) cache.addOverlappingPair(const_cast<btBroadphaseProxy*>(proxy), &body);
+        return true;
+    }
+
+    btOverlappingPairCache& cache;
+    btBroadphaseProxy& body;
 };
 
 bool PartsMeet(const btCollisionShape* first, const btCollisionShape* second) {
@@ -455,6 +474,13 @@ void PhysicsWorld::WriteBack() {
         body->syncedVersion = transform.Version();
         contacts->Mark(body->sim);
     }
+}
+
+void PhysicsWorld::PairAgain(btCollisionObject& object) {
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    PairOffer offer(*library->broadphase.getOverlappingPairCache(), *object.getBroadphaseHandle());
+    library->broadphase.aabbTest(min, max, offer);
 }
 
 void PhysicsWorld::WakeBodiesNear(const btCollisionObject& object) {

@@ -141,6 +141,8 @@ private:
     void ApplySettings(PhysicsBody& body);
     void WriteBack();
     void WakeBodiesNear(const btCollisionObject& object);
+    /// Offers the pair filter again what overlaps the object.
+    void PairAgain(btCollisionObject& object);
 
     std::unique_ptr<Library> library;
     std::unique_ptr<Contacts> contacts;

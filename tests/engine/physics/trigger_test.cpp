@@ -76,6 +76,21 @@ TEST_F(Triggers, ATriggerIgnoresWhatTheMatrixKeepsApartItsOwnBodyAndWhatIsInNoWo
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
+// The broadphase pairs a trigger and a body only where the trigger's layer meets one of the body's parts'.
+TEST_F(Triggers, ABodyThatGainsAPartOnALayerThatTheTriggerMeetsIsMetAtOnce) {
+    Spawn("[{name: Zone, layer: Ghost, behaviours: [BoxCollider: {size: 2, isTrigger: true}, Listener]}]");
+    Spawn(R"(
+- name: Crate
+  behaviours: [Rigidbody: {useGravity: false}, SphereCollider, Listener]
+  children: [{name: Foot, layer: Ground, behaviours: [SphereCollider: {radius: 0.2, enabled: false}, Listener]}])");
+    Step(2);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    // Within the crate's bounds, so the body's bounds do not change.
+    Find<SphereCollider>("Crate/Foot").SetEnabled(true);
+    Step();
+    EXPECT_THAT(TakeHeard(), ElementsAre("Zone: enter Foot", "Foot: enter Zone"));
+}
+
 TEST_F(Triggers, SwitchingOffReportsNoExitAndSwitchingOnAgainAFreshEnter) {
     struct Case {
         const char* what;
