@@ -275,14 +275,25 @@ void ShippedGame::SaveFromTheQuarry() {
                                                 R"("res":[{"id":"plank","count":6},{"id":"stone","count":10}]}})";
 }
 
+namespace {
+
+/// The bridge's records in the green island's save: paid in full, and laid.
+const std::string BRIDGE_LAID =
+    R"("resTransactors":[{"id":"quarry_bridge","resCountDatas":[{"id":"wood","paidCount":12},)"
+    R"({"id":"stone","paidCount":8}]}],"buildingBuilders":[{"id":"quarry_bridge","ratio":1.0}])";
+
+}  // namespace
+
 void ShippedGame::SaveWithTheQuarryOpen() {
     WriteSave(R"({"gameSaveData":{"currentMapGroupID":"green_island",)"
               R"("res":[{"id":"plank","count":6},{"id":"stone","count":10}],)"
-              R"("mapGroups":[{"id":"green_island",)"
-              R"("resTransactors":[{"id":"quarry_bridge","resCountDatas":[{"id":"wood","paidCount":12},)"
-              R"({"id":"stone","paidCount":8}]}],)"
-              R"("buildingBuilders":[{"id":"quarry_bridge","ratio":1.0}],)"
-              R"("healths":[{"id":"quarry_camp","currentHealth":0}]}]}})");
+              R"("mapGroups":[{"id":"green_island",)" +
+              BRIDGE_LAID + R"(,"healths":[{"id":"quarry_camp","currentHealth":0}]}]}})");
+}
+
+void ShippedGame::SaveWithTheBridgeLaid() {
+    WriteSave(R"({"gameSaveData":{"currentMapGroupID":"green_island","mapGroups":[{"id":"green_island",)" +
+              BRIDGE_LAID + "}]}}");
 }
 
 void ShippedGame::BringInTheRidge() {

@@ -87,6 +87,8 @@ protected:
     /// The save of a player who has laid the bridge and broken the Quarry's camp, carrying what the Ridge's boat costs:
     /// the Quarry comes in at the start, and the Ridge as the hero walks to the Quarry's east opening.
     void SaveWithTheQuarryOpen();
+    /// The save of a new player who has laid the bridge and carries nothing: the Quarry comes in at the start.
+    void SaveWithTheBridgeLaid();
     /// The Ridge comes in as the Quarry brings it in.
     void BringInTheRidge();
     /// The Ridge comes in, and the hero stands on the near rim of its gap, at the Quarry's east side.
