@@ -5,6 +5,7 @@
 #include "game/economy/harvest/pickups.h"
 #include "game/economy/inventory/resource_items.h"
 #include "game/economy/progression/upgrades.h"
+#include "game/player/swing/swing.h"
 #include "shipped/shipped_game.h"
 
 namespace Testing {
@@ -45,13 +46,16 @@ TEST_F(Quarry, TheHeroPaysTheBridgeMinesStoneAndIronBehindTheGateForgesAmmunitio
     EXPECT_LT(Held("iron"), iron) << "the forge took iron";
     const int ammunition = Held("ammunition");
 
-    // The treasury in the pit sells a strike at its chest for each log walked into its ring, and coins fall out.
-    GatherUntil(6, 0);
+    // The treasury in the pit sells a strike at its chest for each log walked into its ring, and coins fall out. The
+    // logs come from the pit's own trees.
     GoThroughIronGate(true);
-    const int coins = Held("coin"), wood = Held("wood");
+    GatherUntil(6, 0);
+    const int coins = Held("coin");
     ASSERT_TRUE(player.WalkTo(Hero(), Find("Quarry/Treasury/PayIn").transform.Position(), 0.4f, 12));
-    RunFor(2);
-    ASSERT_LT(Held("wood"), wood) << "logs paid in";
+    ASSERT_TRUE(RunUntil([this] { return Held("wood") == 0; }, 15)) << "every log paid in";
+    // Where the walk into the ring ends depends on the way in; the hero steps up to the chest as to a rock.
+    ASSERT_TRUE(player.WalkTo(Hero(), Find("Quarry/Treasury/Chest").transform.Position(), 2.2f, 4)) << "at the chest";
+    RunFor(HeroComponent<SwingComponent>().startSwingingCooldownDuration);
     player.Press(TestPlayer::Thumb());
     RunFor(4);
     player.Release();

@@ -59,7 +59,8 @@ protected:
     /// Every live entity that has a T, nearest to the hero first.
     template <class T>
     std::vector<T*> NearestWith(const std::function<bool(T&)>& wanted) const;
-    /// The nearest standing resource object of a kind ("tree", "rock", "fir", "frozen_boulder").
+    /// The nearest standing resource object of a kind ("tree", "rock", "fir", "frozen_boulder") with no wall on the
+    /// straight way to it; the nearest of all if a wall stands before each.
     Kelvane::HealthComponent* NearestStanding(const std::string& kind) const;
     /// Of the kinds given, the one that has a standing object nearest to the hero; the first if none stands.
     std::string NearestStandingKind(std::initializer_list<std::string> kinds) const;
