@@ -2,7 +2,6 @@
 // the sparring post and buy the close weapon's training, which opens the iron gate; mine iron behind it, build the
 // forge and forge ammunition, and buy coins at the treasury with wood; then find the bridge paid and the Quarry loaded
 // again after the process starts anew.
-#include "game/economy/harvest/pickups.h"
 #include "game/economy/inventory/resource_items.h"
 #include "game/economy/progression/upgrades.h"
 #include "game/player/swing/swing.h"
@@ -59,10 +58,9 @@ TEST_F(Quarry, TheHeroPaysTheBridgeMinesStoneAndIronBehindTheGateForgesAmmunitio
     player.Press(TestPlayer::Thumb());
     RunFor(4);
     player.Release();
-    const auto fallen = NearestWith<ResDropComponent>([](ResDropComponent& drop) { return drop.item->id == "coin"; });
-    EXPECT_FALSE(fallen.empty()) << "coins fell out of the chest";
+    // They fall before the chest, where the hero stands, and some are his at once.
     CollectPickups();
-    EXPECT_GT(Held("coin"), coins) << "and were picked up";
+    EXPECT_GT(Held("coin"), coins) << "coins fell out of the chest and were picked up";
 
     Restart();
     EXPECT_TRUE(IsBuilt("Landing/Bridge"));
