@@ -2,14 +2,6 @@
 
 namespace Engine {
 
-float MoveTowards(float current, float target, float maxStep) {
-    return std::abs(target - current) <= maxStep ? target : current + std::copysign(maxStep, target - current);
-}
-
-Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxStep) {
-    return glm::distance(current, target) <= maxStep ? target : current + Normalized(target - current) * maxStep;
-}
-
 Quat FromEuler(const Vec3& degrees) {
     return AngleAxis(degrees.y, UP) * AngleAxis(degrees.x, RIGHT) * AngleAxis(degrees.z, FORWARD);
 }

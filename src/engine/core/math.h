@@ -58,9 +58,6 @@ constexpr Vec3 Flat(const Vec3& vector) {
     return {vector.x, 0, vector.z};
 }
 
-float MoveTowards(float current, float target, float maxStep);
-Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxStep);
-
 /// Turns about z, then x, then y.
 Quat FromEuler(const Vec3& degrees);
 /// The inverse of `FromEuler`, each angle in 0..360.

@@ -26,38 +26,8 @@ Rigidbody::Rigidbody() = default;
 
 Rigidbody::~Rigidbody() = default;
 
-void Rigidbody::SetMass(float kilograms) {
-    mass = kilograms;
-    Configure();
-}
-
-void Rigidbody::SetDrag(float perSecond) {
-    drag = perSecond;
-    Configure();
-}
-
-void Rigidbody::SetAngularDrag(float perSecond) {
-    angularDrag = perSecond;
-    Configure();
-}
-
-void Rigidbody::SetUseGravity(bool use) {
-    useGravity = use;
-    Configure();
-}
-
 void Rigidbody::SetKinematic(bool kinematic) {
     isKinematic = kinematic;
-    Configure();
-}
-
-void Rigidbody::SetFreezePosition(Axes axes) {
-    freezePosition = axes;
-    Configure();
-}
-
-void Rigidbody::SetFreezeRotation(Axes axes) {
-    freezeRotation = axes;
     Configure();
 }
 

@@ -32,21 +32,15 @@ public:
     ~Rigidbody() override;
 
     float Mass() const { return mass; }
-    void SetMass(float kilograms);
     /// Per second, the share of the velocity that the air takes.
     float Drag() const { return drag; }
-    void SetDrag(float perSecond);
     float AngularDrag() const { return angularDrag; }
-    void SetAngularDrag(float perSecond);
     bool UseGravity() const { return useGravity; }
-    void SetUseGravity(bool use);
     bool IsKinematic() const { return isKinematic; }
     /// Leaving the kinematic state restores the mass and wakes the body.
     void SetKinematic(bool kinematic);
     Axes FreezePosition() const { return freezePosition; }
-    void SetFreezePosition(Axes axes);
     Axes FreezeRotation() const { return freezeRotation; }
-    void SetFreezeRotation(Axes axes);
 
     Vec3 Velocity() const;
     void SetVelocity(const Vec3& velocity);

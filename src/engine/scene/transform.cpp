@@ -28,12 +28,6 @@ void Transform::SetLocalScale(const Vec3& scale) {
     if (std::exchange(localScale, scale) != scale) Invalidate();
 }
 
-void Transform::ResetLocalPose() {
-    SetLocalPosition(Vec3(0));
-    SetLocalRotation(NO_ROTATION);
-    SetLocalScale(1);
-}
-
 const Mat4& Transform::LocalToWorld() const {
     if (isStale) Refresh();
     return localToWorld;

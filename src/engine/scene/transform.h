@@ -27,8 +27,6 @@ public:
     void SetLocalScale(const Vec3& scale);
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(FromEuler(degrees)); }
-    /// Puts the object exactly on its parent, at scale 1.
-    void ResetLocalPose();
 
     const Mat4& LocalToWorld() const;
     Vec3 Position() const { return LocalToWorld()[3]; }

@@ -8,6 +8,7 @@
 
 #include "framework/ecs/component_group.h"
 #include "framework/game_system.h"
+#include "game/flow/scene_bridges/animation_events.h"
 
 namespace Engine {
 class AimConstraint;
@@ -16,8 +17,6 @@ class AudioSource;
 }  // namespace Engine
 
 namespace Kelvane {
-
-class AnimationEventBroadcaster;
 
 /// The layer whose weight is 1: layer 1 for the swing, layer 2 for the gun.
 enum class PlayerAnimationMainLayer : std::int32_t { Swing = 1, Shoot = 2 };
@@ -79,10 +78,8 @@ public:
     Vec3 currentSpine_TargetPos{0};
     Callbacks<> OnPlayVFXWalkRight;
     Callbacks<> OnPlayVFXWalkLeft;
-    /// The broadcaster that the clip-event handler listens to, and the handler there, so that a set-up run again
-    /// replaces the handler instead of adding a second one.
-    Ref<AnimationEventBroadcaster> listenedEvent;
-    HandlerId animationEventHandler = HandlerId::None;
+    /// Hears the clip events of the current animator, one handler whatever the number of set-ups.
+    AnimationEventListener clipEvents;
 };
 
 class PlayerAnimationComponentGroup final
@@ -107,7 +104,6 @@ private:
     void SetupAnimatorEvents();
     void SetupAimEvents();
     void Setup(PlayerAnimationComponent& component);
-    void ListenToClipEvents(PlayerAnimationComponent& component);
     void OnClipEvent(PlayerAnimationComponent& component, const std::string& name);
     void PlayWalkSound(PlayerAnimationComponent& component, AudioClip* clip);
 

@@ -52,21 +52,12 @@ void PlayerAnimationSystem::SetupAimEvents() {
 
 /// Runs at every spawn and after every skin change, which brings a new animator, broadcaster and constraints.
 void PlayerAnimationSystem::Setup(Component& component) {
-    ListenToClipEvents(component);
+    component.clipEvents.Listen(component.animationEvent,
+                                [this, &component](const std::string& name) { OnClipEvent(component, name); });
     MoveComponent* move = component.owner->GetComponent<MoveComponent>();
     if (!move) return;
     component.OnPlayVFXWalkRight.Set([this, move] { gameEvent->OnPlayWalkVFXRight(*move); });
     component.OnPlayVFXWalkLeft.Set([this, move] { gameEvent->OnPlayWalkVFXLeft(*move); });
-}
-
-void PlayerAnimationSystem::ListenToClipEvents(Component& component) {
-    if (AnimationEventBroadcaster* listened = component.listenedEvent)
-        listened->OnEvent.Remove(component.animationEventHandler);
-    component.listenedEvent = component.animationEvent;
-    component.animationEventHandler = HandlerId::None;
-    if (!component.animationEvent) return;
-    component.animationEventHandler = component.animationEvent->OnEvent.Add(
-        [this, &component](const std::string& name) { OnClipEvent(component, name); });
 }
 
 void PlayerAnimationSystem::OnClipEvent(Component& component, const std::string& name) {

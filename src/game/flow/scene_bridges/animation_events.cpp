@@ -16,6 +16,13 @@ void AnimationEventBroadcaster::OnDisable() {
     ClearEvents();
 }
 
+void AnimationEventListener::Listen(AnimationEventBroadcaster* broadcaster,
+                                    Callbacks<const std::string&>::Handler handler) {
+    if (AnimationEventBroadcaster* old = listened) old->OnEvent.Remove(handlerId);
+    listened = broadcaster;
+    handlerId = broadcaster ? broadcaster->OnEvent.Add(std::move(handler)) : HandlerId::None;
+}
+
 void AnimationEventRelayer::EventProperties::Describe(Fields& fields) {
     fields("eventName", eventName);
     fields("sceneEvent", sceneEvent);

@@ -24,6 +24,17 @@ public:
     Callbacks<const std::string&> OnEvent;
 };
 
+/// One handler on one broadcaster at a time: listening again moves the handler to the new broadcaster (or to none),
+/// so a set-up that runs after every skin change leaves one handler in all.
+class AnimationEventListener {
+public:
+    void Listen(AnimationEventBroadcaster* broadcaster, Callbacks<const std::string&>::Handler handler);
+
+private:
+    Ref<AnimationEventBroadcaster> listened;
+    HandlerId handlerId = HandlerId::None;
+};
+
 /// Turns the events of the broadcaster beside it into designer-bound calls. It subscribes when its object wakes, and
 /// so relays nothing once its object has been disabled.
 class AnimationEventRelayer final : public Behaviour {

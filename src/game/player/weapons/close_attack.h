@@ -7,6 +7,7 @@
 #include "framework/bus_types.h"
 #include "framework/ecs/component_group.h"
 #include "framework/game_system.h"
+#include "game/flow/scene_bridges/animation_events.h"
 
 namespace Engine {
 class AudioSource;
@@ -14,7 +15,6 @@ class AudioSource;
 
 namespace Kelvane {
 
-class AnimationEventBroadcaster;
 class ColliderTriggerProxy;
 class ResObjTag;
 
@@ -64,9 +64,8 @@ public:
     Callbacks<> OnEntitiesInColliderAboveZero;
     /// When the list becomes empty.
     Callbacks<> OnEntitiesInColliderIsZero;
-    /// The broadcaster heard now and the handler there, so that a new set-up leaves one handler in all.
-    Ref<AnimationEventBroadcaster> listenedEvent;
-    HandlerId animationEventHandler = HandlerId::None;
+    /// Hears the clip events of the current animator, one handler whatever the number of set-ups.
+    AnimationEventListener clipEvents;
 };
 
 /// On a close-combat weapon model: where its hit effects appear.
@@ -88,7 +87,6 @@ public:
 
 private:
     void Setup(CloseAttackComponent& component);
-    void ListenToClipEvents(CloseAttackComponent& component);
 
     bool IsValidTarget(const CloseAttackComponent& component, const Entity& target) const;
     void OnTriggerEnter(CloseAttackComponent& component, Collider& other);

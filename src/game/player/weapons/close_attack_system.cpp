@@ -46,23 +46,14 @@ void CloseAttackSystem::Setup(CloseAttackComponent& component) {
         proxy->OnTriggerEnterEvent.Add([this, &component](Collider& other) { OnTriggerEnter(component, other); });
         proxy->OnTriggerExitEvent.Add([this, &component](Collider& other) { OnTriggerExit(component, other); });
     }
-    ListenToClipEvents(component);
+    component.clipEvents.Listen(component.animationEvent,
+                                [this, &component](const std::string& name) { OnClipEvent(component, name); });
     PlayerAnimationComponent* animation = component.owner->GetComponent<PlayerAnimationComponent>();
     if (!animation) return;
     component.OnEntitiesInColliderAboveZero.Set(
         [this, animation] { gameEvent->OnPlayerAnimationCloseAttack(*animation); });
     component.OnEntitiesInColliderIsZero.Set(
         [this, animation] { gameEvent->OnStopPlayerAnimationCloseAttack(*animation); });
-}
-
-void CloseAttackSystem::ListenToClipEvents(CloseAttackComponent& component) {
-    if (AnimationEventBroadcaster* listened = component.listenedEvent)
-        listened->OnEvent.Remove(component.animationEventHandler);
-    component.listenedEvent = component.animationEvent;
-    component.animationEventHandler = HandlerId::None;
-    if (!component.animationEvent) return;
-    component.animationEventHandler = component.animationEvent->OnEvent.Add(
-        [this, &component](const std::string& name) { OnClipEvent(component, name); });
 }
 
 void CloseAttackSystem::OnTriggerEnter(CloseAttackComponent& component, Collider& other) {
