@@ -59,12 +59,15 @@ protected:
     }
 
     /// Sweeps the object's drop arc at its farthest throw, a degree at a time, and gives the first direction in which a
-    /// wall of the edge stands within that throw. Walls inside the map (a ridge, a fence) are passed through: what
-    /// lands beyond them can still be walked to.
+    /// wall of the edge stands within that throw; one that stands in such a wall throws everything past it. Walls
+    /// inside the map (a ridge, a fence) are passed through: what lands beyond them can still be walked to.
     static std::optional<float> FirstDirectionPast(const SceneObject& walls, LayerMask edge, const Vec3& at,
                                                    float radius, float fromDegrees, float toDegrees) {
         constexpr float LOW_OVER_GROUND = 0.5f, PAST_A_HIT = 0.01f;
         const Vec3 from(at.x, LOW_OVER_GROUND, at.z);
+        for (const Collider* wall : Physics::OverlapSphere(from, PAST_A_HIT, edge)) {
+            if (wall->Object().IsAtOrBelow(walls)) return fromDegrees;
+        }
         for (float degrees = fromDegrees; degrees <= toDegrees + 0.001f; degrees += 1) {
             const float angle = degrees * std::numbers::pi_v<float> / 180;
             const Vec3 direction(std::cos(angle), 0, std::sin(angle));
