@@ -196,6 +196,27 @@ TEST_F(FirstMinute, AFelledTreeLeavesItsStumpAndGrowsBackOnceTheHeroHasWalkedAwa
     EXPECT_FALSE(felled.Find("Stump")->IsActiveSelf());
 }
 
+TEST_F(FirstMinute, TheStrawDummyByTheTrainingPostFallsToTheRopeAndIsStoodUpAgainAFewSecondsLater) {
+    StartGame();
+    HealthComponent& dummy = ComponentAt<HealthComponent>("Landing/Dummy");
+    SceneObject& object = Find("Landing/Dummy");
+    FellNearest("dummy");
+    ASSERT_TRUE(dummy.isDead);
+    const double fell = Clock();
+    EXPECT_TRUE(object.Find("Down")->IsActiveSelf()) << "off its stake";
+    EXPECT_FALSE(object.Find("Model")->IsActiveSelf());
+
+    // Out of reach of the close weapon, which would knock it down again as it stands.
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(-4.8f, 0, 9.6f), 0.4f));
+    EXPECT_TRUE(RunUntil([&] { return !dummy.isDead; }, 10)) << "stood up again";
+    EXPECT_NEAR(Clock() - fell, 8, 0.2);
+    EXPECT_EQ(dummy.currentHealth, dummy.CurrentMaxHealth());
+    RunFor(3);
+    EXPECT_FALSE(dummy.isDead);
+    EXPECT_TRUE(object.Find("Model")->IsActiveSelf());
+    EXPECT_FALSE(object.Find("Down")->IsActiveSelf());
+}
+
 TEST_F(FirstMinute, TheWallsKeepTheHeroOnTheFlatTopOfTheIsland) {
     StartGame();
     // Straight down the screen from the start runs onto the south shore.

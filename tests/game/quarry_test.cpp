@@ -3,6 +3,7 @@
 // forge and forge ammunition, and buy coins at the treasury with wood; then find the bridge paid and the Quarry loaded
 // again after the process starts anew.
 #include "game/economy/inventory/resource_items.h"
+#include "game/economy/payment/pay_in_points.h"
 #include "game/economy/progression/upgrades.h"
 #include "game/player/swing/swing.h"
 #include "shipped/shipped_game.h"
@@ -29,12 +30,18 @@ TEST_F(Quarry, TheHeroPaysTheBridgeMinesStoneAndIronBehindTheGateForgesAmmunitio
     player.WalkTo(Hero(), Vec3(-3, 0, 67.5), 0.6f, 6);
     EXPECT_LT(Hero().Position().z, 65) << "barred";
     EXPECT_TRUE(GateIsBarred());
+    const auto treasuryShows = [this] {
+        return ComponentAt<ResTransactorComponent>("Quarry/Treasury").isDetectable &&
+               Find("Quarry/Treasury/PayIn/Circle").IsActiveSelf();
+    };
+    EXPECT_FALSE(treasuryShows()) << "the treasury's ring waits behind the bars";
     TrainMelee();
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(MeleeLevel(), 1) << "bought by the tap";
     MineIron(3);
     ASSERT_FALSE(HasFailure());
     EXPECT_FALSE(GateIsBarred());
+    EXPECT_TRUE(treasuryShows()) << "and shows as they lift";
     EXPECT_GE(Held("iron"), 3) << "iron from the pit";
 
     BuildForge();
@@ -73,11 +80,29 @@ TEST_F(Quarry, TheHeroPaysTheBridgeMinesStoneAndIronBehindTheGateForgesAmmunitio
     EXPECT_EQ(MeleeLevel(), 1);
     EXPECT_GE(Held("ammunition"), ammunition);
     CrossBridge();
+    EXPECT_FALSE(treasuryShows());
     GoThroughIronGate(true);
     EXPECT_GT(Hero().Position().z, 65) << "the training still opens the gate";
+    EXPECT_TRUE(treasuryShows()) << "and the treasury's ring with it";
     for (const LogMessage& message : log) {
         EXPECT_EQ(message.type, LogType::Log) << message.text;
     }
+}
+
+TEST_F(Quarry, TheRingsOfItsForgeAndSparringPostShowOnceTheHeroSetsFootOffTheBridge) {
+    SaveWithTheQuarryOpen();
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("quarry") != nullptr; }, 2));
+    Step(2);
+    const auto shows = [this](std::string_view site) {
+        return ComponentAt<ResTransactorComponent>(site).isDetectable &&
+               Find(std::string(site) + "/PayIn/Circle").IsActiveSelf();
+    };
+    EXPECT_FALSE(shows("Quarry/Forge"));
+    EXPECT_FALSE(shows("Quarry/MeleePost"));
+    CrossBridge();
+    EXPECT_TRUE(shows("Quarry/Forge"));
+    EXPECT_TRUE(shows("Quarry/MeleePost"));
 }
 
 }  // namespace

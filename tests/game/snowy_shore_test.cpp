@@ -119,6 +119,26 @@ TEST_F(SnowyShore, TheHeroHarvestsClearsACampLightsTheBeaconAndSailsHomeToWinter
     EXPECT_TRUE(RunUntil([this] { return Quests().currentQuestIndex == -1; }, 6)) << "the chain stays done";
 }
 
+TEST_F(SnowyShore, LightingTheBeaconBringsBackAtOnceTheFirsFelledRoundTheHeadland) {
+    auto save = nlohmann::ordered_json::parse(ReadFile(TestSaves() / "snowy_shore.json"));
+    save["gameSaveData"]["res"] = {{{"id", "wood"}, {"count", 30}}, {{"id", "stone"}, {"count", 30}}};
+    WriteSave(save.dump());
+    StartGame("shore");
+
+    HealthComponent& west = ComponentAt<HealthComponent>("Shore/Trees/Headland/West");
+    HealthComponent& east = ComponentAt<HealthComponent>("Shore/Trees/Headland/East");
+    ASSERT_TRUE(WalkThrough({Vec3(0, 0, 5), Vec3(1, 0, 18), Vec3(-4, 0, 28), Vec3(-6.5f, 0, 27.8f)}, 0.5f))
+        << "up the path to the headland, clear of the brutes' camp";
+    FellNearest("fir");
+    ASSERT_TRUE(west.isDead) << "the headland's west fir is down";
+    ASSERT_FALSE(east.isDead);
+    ASSERT_TRUE(player.WalkTo(Hero(), Find("Shore/Beacon/PayIn").transform.Position(), 0.4f, 15));
+    ASSERT_TRUE(RunUntil([this] { return IsBuilt("Shore/Beacon"); }, 20)) << "the beacon rises";
+    EXPECT_TRUE(RunUntil([&] { return !west.isDead; }, 0.1)) << "and the fir stands again with it";
+    EXPECT_FALSE(east.isDead);
+    EXPECT_TRUE(RunUntil([&] { return Find("Shore/Trees/Headland/West/Model").IsActiveSelf(); }, 3));
+}
+
 // The giants' camp with no more than the chain has paid for by now, the rope's and the close weapon's first levels:
 // a minute or two of standing before the tent with the finger down brings it down, a fall at most on the way.
 TEST_F(SnowyShore, TheGiantsCampFallsInAMinuteOrTwoToTheRopeAndCloseWeaponThatTheChainHasBought) {

@@ -31,6 +31,18 @@ TEST_F(DungeonPictures, TheCrypt) {
     RunThrough(CRYPT);
 }
 
+TEST_F(DungeonPictures, TheCryptsCorners) {
+    WriteSave(FOUR_MAPS);
+    StartGame();
+    RestAtTheWellAndStirTheGolem();
+}
+
+TEST_F(DungeonPictures, TheFrostCavesIcedChestAndFallenWayOut) {
+    WriteSave(FOUR_MAPS_AFTER_THE_CRYPT);
+    StartGame();
+    ThawTheFrostCave();
+}
+
 TEST_F(DungeonPictures, TheFrostCave) {
     WriteSave(FOUR_MAPS_AFTER_THE_CRYPT);
     StartGame();

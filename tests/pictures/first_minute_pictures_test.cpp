@@ -49,6 +49,25 @@ protected:
     int frame = 0;
 };
 
+TEST_F(FirstMinutePictures, TheStrawDummyTakesTheRopeFallsAndStandsAgain) {
+    StartGame();
+    photographer = std::make_unique<Photographer>();
+    HealthComponent& dummy = ComponentAt<HealthComponent>("Landing/Dummy");
+    ASSERT_TRUE(player.WalkTo(Hero(), dummy.owner->transform->Position() + Vec3(2.2f, 0, -0.4f), 0.4f, 15));
+    RunFor(HeroComponent<SwingComponent>().startSwingingCooldownDuration);
+    player.Press(TestPlayer::Thumb());
+    RunFor(1.2);
+    photographer->Shoot(folder / "dummy-01-struck.png");
+    ASSERT_TRUE(RunUntil([&] { return dummy.isDead; }, 12));
+    player.Release();
+    RunFor(0.5);
+    photographer->Shoot(folder / "dummy-02-down.png");
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(-4.6f, 0, 9.4f), 0.4f)) << "out of the close weapon's reach";
+    ASSERT_TRUE(RunUntil([&] { return !dummy.isDead; }, 10));
+    RunFor(3);
+    photographer->Shoot(folder / "dummy-03-up-again.png");
+}
+
 TEST_F(FirstMinutePictures, TheRopeShowsAtATreeAndTheHutStandsOncePaid) {
     StartGame();
     StartFilming();

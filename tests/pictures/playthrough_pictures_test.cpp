@@ -29,9 +29,9 @@ protected:
 TEST_F(PlaythroughPictures, FromANewGameToTheEnd) {
     PlayToTheEnd(nullptr);
     ExpectTheEnd();
-    for (const char* moment : {"first-frame", "harvesting", "paying", "built-Hut", "station", "quarry", "camp-fight",
-                               "skins-panel", "game-over", "dungeon-gate", "crypt", "crypt-boss", "ridge", "shore",
-                               "frost_cave", "frost_cave-boss", "built-Beacon", "home"}) {
+    for (const char* moment : {"first-frame", "harvesting", "paying-Hut", "built-Hut", "station", "quarry",
+                               "camp-fight", "skins-panel", "game-over", "dungeon-gate", "crypt", "crypt-boss", "ridge",
+                               "shore", "frost_cave", "frost_cave-boss", "built-Beacon", "home"}) {
         EXPECT_TRUE(taken.contains(moment)) << moment;
     }
 }

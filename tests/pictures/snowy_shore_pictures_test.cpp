@@ -1,6 +1,6 @@
 // Pictures of the snowy shore as a player sees it, from a save in which the hero has just come ashore: the arrival
-// by the jetty, a fir under the rope, the brutes' camp in the fight, the beacon burning on the headland, and the
-// Landing under its first snow. `KELVANE_PICTURES=DIR` keeps them.
+// by the jetty, a fir under the rope, the brutes' camp in the fight, the beacon burning on the headland with the fir
+// that its lighting grew back beside it, and the Landing under its first snow. `KELVANE_PICTURES=DIR` keeps them.
 #include "game/combat/health/health.h"
 #include "game/economy/payment/buildings.h"
 #include "pictures/photographer.h"
@@ -56,18 +56,26 @@ TEST_F(SnowyShorePictures, TheShoreItsCampTheBeaconAndTheSnowOnTheLandingAreInSi
 
     GatherUntil(30, 30);
     ASSERT_FALSE(HasFailure());
+    // A fir felled by the headland, which the beacon's fire brings back as it is lit.
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(-6.5f, 0, 27.8f), 0.4f, 15));
+    FellNearest("fir");
+    ASSERT_TRUE(ComponentAt<HealthComponent>("Shore/Trees/Headland/West").isDead);
+    CollectPickups();
     ASSERT_TRUE(player.WalkTo(Hero(), Find("Shore/Beacon/PayIn").transform.Position(), 0.4f, 15));
+    RunFor(2.5);
+    photographer->Shoot(folder / "shore-04-paying.png");
     ASSERT_TRUE(RunUntil([this] { return ComponentAt<BuildingBuilderComponent>("Shore/Beacon").isBuilt; }, 20));
-    RunFor(2);
+    RunFor(3);
     EXPECT_TRUE(InSight(Find("Shore/Beacon/Built/Fire").transform.Position())) << "the fire on top shows";
-    photographer->Shoot(folder / "shore-04-beacon.png");
+    EXPECT_TRUE(InSight(Find("Shore/Trees/Headland/West").transform.Position())) << "and the fir grown back";
+    photographer->Shoot(folder / "shore-05-beacon.png");
 
     ASSERT_TRUE(player.WalkInto(Hero(), Find("Shore/Boat").transform.Position(), 20));
     ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("landing") != nullptr; }, 5));
     BringInTheRidge();
     RunFor(2);
     EXPECT_TRUE(InSight(Find("FirstSnow/Snow/Snowman").transform.Position())) << "the snowman by the start";
-    photographer->Shoot(folder / "shore-05-landing-in-snow.png");
+    photographer->Shoot(folder / "shore-06-landing-in-snow.png");
 }
 
 }  // namespace

@@ -193,6 +193,95 @@ void DungeonRun::RunThrough(const Dungeon& dungeon) {
     EXPECT_THAT(logged.Faults(), testing::IsEmpty()) << "no warning on the way";
 }
 
+void DungeonRun::RestAtTheWellAndStirTheGolem() {
+    ASSERT_TRUE(OpenTheWayIn());
+    RunFor(4);
+    ASSERT_TRUE(WalkIntoTheGate(CRYPT));
+    const auto wayTo = [&](std::size_t end) {
+        for (std::size_t i = 0; i < end; ++i) ASSERT_TRUE(player.WalkTo(Hero(), CRYPT.way[i], 0.4f, 8));
+    };
+    ASSERT_NO_FATAL_FAILURE(wayTo(5));  // past the first portcullis
+
+    const Transform& points = Find("Crypt/Offerings/Points").transform;
+    const auto standing = [&] {
+        std::vector<const ResDropComponent*> coins;
+        for (Zentho::EntityComponent* entity : World::Get().FindBehaviours<Zentho::EntityComponent>()) {
+            const auto* pickup = entity->owner ? entity->owner->GetComponent<ResDropComponent>() : nullptr;
+            if (!pickup || !pickup->canBeCollected || pickup->isCollected || pickup->item->id != "coin") continue;
+            for (int i = 0; i < points.ChildCount(); ++i)
+                if (glm::distance(Flat(points.Child(i).Position()), Flat(pickup->owner->transform->Position())) < 0.2f)
+                    coins.push_back(pickup);
+        }
+        return coins;
+    };
+    ASSERT_TRUE(RunUntil([&] { return standing().size() == 3; }, 20)) << "a coin on each point behind the well";
+    const int before = Held("coin");
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(-3.5f, 0, 20), 0.4f));
+    Moment(CRYPT, "offerings");
+    for (int tries = 0; tries < 6 && !standing().empty(); ++tries)
+        player.WalkTo(Hero(), standing().front()->owner->transform->Position(), 0.3f, 4);
+    RunFor(0.5);
+    EXPECT_EQ(Held("coin"), before + 3);
+    EXPECT_TRUE(RunUntil([&] { return !standing().empty(); }, 10)) << "and before long another turns up";
+
+    // On through the boulder's room to the door of the golem's hall.
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(-3.5f, 0, 20), 0.4f));
+    for (std::size_t i = 5; i + 1 < CRYPT.way.size(); ++i)
+        ASSERT_TRUE(player.WalkTo(Hero(), CRYPT.way[i], 0.4f, 8)) << i;
+    ASSERT_TRUE(RunUntil([&] { return !Find("Crypt/SecondGate").IsActiveSelf(); }, 6));
+
+    const Vec3 golem = Find("Crypt/Golem").transform.Position();
+    const Transform& crates = Find("Crypt/Crates").transform;
+    std::vector<float> offBefore;
+    for (int i = 0; i < crates.ChildCount(); ++i)
+        offBefore.push_back(glm::distance(Flat(crates.Child(i).Position()), Flat(golem)));
+    ASSERT_TRUE(player.WalkTo(Hero(), CRYPT.way.back(), 0.4f, 8));
+    float highest = 0;
+    for (int frame = 0; frame < 18; ++frame) {
+        Step();
+        for (int i = 0; i < crates.ChildCount(); ++i) highest = std::max(highest, crates.Child(i).Position().y);
+    }
+    Moment(CRYPT, "stirred");
+    RunFor(1.5);
+    EXPECT_GT(highest, 0.2f) << "the jolt lifts the crates off the floor";
+    for (int i = 0; i < crates.ChildCount(); ++i)
+        EXPECT_GT(glm::distance(Flat(crates.Child(i).Position()), Flat(golem)), offBefore[i] + 1) << "crate " << i;
+
+    ASSERT_TRUE(BeatTheBoss(CRYPT));
+    const SceneObject& chest = Find("Crypt/Reward");
+    ASSERT_TRUE(RunUntil([&] { return chest.IsActiveSelf(); }, 1));
+    EXPECT_NEAR(chest.transform.Position().y, 0, 0.01f) << "the chest stands on the floor, not where it hung";
+    EXPECT_NEAR(chest.transform.Position().x, -3.5f, 0.01f);
+    RunFor(1);
+    Moment(CRYPT, "chest-down");
+}
+
+void DungeonRun::ThawTheFrostCave() {
+    ASSERT_TRUE(OpenTheWayIn());
+    RunFor(4);
+    ASSERT_TRUE(WalkIntoTheGate(FROST_CAVE));
+    HealthComponent& chest = HealthAt("FrostCave/Reward");
+    const SceneObject& ice = Find("FrostCave/Reward/Ice");
+    const SceneObject& fallen = Find("FrostCave/WayOut/Fallen");
+    const SceneObject& exit = Find("FrostCave/Exit");
+    EXPECT_FALSE(chest.canBeDamaged) << "iced in";
+    EXPECT_TRUE(ice.IsActiveSelf());
+    EXPECT_TRUE(fallen.IsActiveSelf()) << "the way out lies fallen in";
+    EXPECT_FALSE(exit.IsActiveSelf());
+
+    ASSERT_NO_FATAL_FAILURE(WalkTheWay(FROST_CAVE));
+    RunFor(1);
+    Moment(FROST_CAVE, "iced");
+    ASSERT_TRUE(BeatTheBoss(FROST_CAVE));
+    EXPECT_TRUE(chest.canBeDamaged) << "thawed";
+    EXPECT_FALSE(ice.IsActiveSelf());
+    EXPECT_FALSE(fallen.IsActiveSelf());
+    ASSERT_TRUE(exit.IsActiveSelf()) << "the way out is built up";
+    EXPECT_LT(exit.transform.LocalScale().y, 0.5f) << "and rises from the ground";
+    EXPECT_TRUE(RunUntil([&] { return exit.transform.LocalScale().y == 1; }, 2));
+    Moment(FROST_CAVE, "thawed");
+}
+
 Transform* DungeonRun::CameraTarget() const {
     return Find<Zentho::EntityComponent>("CameraRig").owner->GetComponent<CameraComponent>()->target.Get();
 }

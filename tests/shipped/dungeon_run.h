@@ -56,9 +56,16 @@ protected:
     void OpenTheChest(const Dungeon& dungeon);
     const Kelvane::ResDropComponent* NearestLying() const;
 
+    /// Through the crypt by its quieter corners: the coins that keep turning up behind the well, the old crates that
+    /// the golem's stirring throws across its hall, and the chest that comes down onto the floor as it falls.
+    void RestAtTheWellAndStirTheGolem();
+    /// Through the frost cave to its giant: the chest stands iced in and the way out lies fallen until the giant falls,
+    /// which thaws the one and builds up the other.
+    void ThawTheFrostCave();
     /// From the island with four maps, through the whole dungeon, and out again, checking each step.
     void RunThrough(const Dungeon& dungeon);
-    /// Called at the moments worth a picture: "entered", "boulder", "woken", "beaten", "chest", "back".
+    /// Called at the moments worth a picture: "entered", "boulder", "woken", "beaten", "chest", "back"; and in the
+    /// crypt's corners "offerings", "stirred" and "chest-down"; in the frost cave "iced" and "thawed".
     virtual void Moment(const Dungeon&, const std::string&) {}
     using ShippedGame::Moment;
 };

@@ -137,10 +137,11 @@ bool Playthrough::Gather(int wood, int stone, const std::string& tree, const std
 
 bool Playthrough::PayInto(std::string_view site) {
     if (!Approach(std::string(site) + "/PayIn")) return false;
-    Moment("paying");
+    const std::string_view name = site.substr(site.rfind('/') + 1);
+    Moment(fmt::format("paying-{}", name));
     if (!RunUntil([&] { return IsBuilt(site); }, 20)) return false;
     RunFor(1.5);
-    Moment(fmt::format("built-{}", site.substr(site.rfind('/') + 1)));
+    Moment(fmt::format("built-{}", name));
     return true;
 }
 

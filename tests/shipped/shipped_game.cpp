@@ -132,6 +132,7 @@ void ShippedGame::FellNearest(const std::string& kind) {
     HealthComponent* target = NearestStanding(kind);
     ASSERT_NE(target, nullptr) << "a " << kind << " stands";
     const Ref<Transform> at = target->owner->transform;
+    GoRoundTheQuarrysRidgeTowards(at->Position());
     ASSERT_TRUE(player.WalkTo(Hero(), at->Position(), 2.2f)) << "reached the " << kind;
     // Lifting the finger on arrival stopped the swing that began on the way; a new one waits for its cooldown.
     RunFor(HeroComponent<SwingComponent>().startSwingingCooldownDuration);
@@ -245,10 +246,21 @@ void ShippedGame::TrainRope() {
     }
     ASSERT_TRUE(Approach("Landing/RopePost/Station"));
     const int level = HeroComponent<UpgradeHolderComponent>().upgrades.at(0)->level;
-    const int attack = HeroComponent<SwingComponent>().currentAttackPower;
+    // The bought bonus, not the current power, which includes that of whatever the rope holds at the moment.
+    const int attack = HeroComponent<SwingComponent>().upgradedAttackPower;
     TapUpgradeButton("Landing/RopePost");
     EXPECT_EQ(HeroComponent<UpgradeHolderComponent>().upgrades.at(0)->level, level + 1) << "bought by the tap";
-    EXPECT_GT(HeroComponent<SwingComponent>().currentAttackPower, attack) << "hits harder at once";
+    EXPECT_GT(HeroComponent<SwingComponent>().upgradedAttackPower, attack) << "hits harder at once";
+}
+
+// Only the gate leads through the ridge across the Quarry, so a target on its other side is reached by the gate.
+void ShippedGame::GoRoundTheQuarrysRidgeTowards(const Vec3& target) {
+    if (!World::Get().FindScene("quarry")) return;
+    const auto inQuarry = [](const Vec3& at) { return at.z > 46 && std::abs(at.x) < 17; };
+    const float ridge = Find("Quarry/IronGate").transform.Position().z;
+    const Vec3 hero = Hero().Position();
+    if (inQuarry(hero) && inQuarry(target) && (hero.z > ridge) != (target.z > ridge))
+        GoThroughIronGate(target.z > ridge);
 }
 
 // The gate stands on the path at the ridge; the pit lies north of it.

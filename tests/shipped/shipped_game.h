@@ -111,6 +111,8 @@ protected:
     void TrainMelee();
     /// Walks through the iron gate into the pit, or back out of it.
     void GoThroughIronGate(bool intoPit);
+    /// Through the iron gate first when the target lies across the Quarry's ridge from the hero.
+    void GoRoundTheQuarrysRidgeTowards(const Vec3& target);
     /// Goes into the pit and mines iron until the hero holds that much.
     void MineIron(int count);
     /// Gathers the forge's price, comes back out of the pit if need be, and pays it at the forge's ring.

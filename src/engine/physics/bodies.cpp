@@ -1,4 +1,6 @@
 // The physics world's side of rigid bodies: their shape of parts, their settings, and where the simulation has them.
+#include <limits>
+
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/clock.h"
@@ -46,13 +48,21 @@ Vec3 CenterOf(const std::vector<ColliderProxy*>& parts) {
     return parts.empty() ? Vec3(0) : plain / static_cast<float>(parts.size());
 }
 
+unsigned NextBodyId() {
+    static unsigned lastId = 0;
+    // Past the largest, ids start again at 1, long after the first bodies are gone.
+    lastId = lastId == std::numeric_limits<int>::max() ? 1 : lastId + 1;
+    return lastId;
+}
+
 btTransform BodyPose(const Vec3& position, const Quat& rotation, const Vec3& centerOfMass) {
     return ToBullet(position + rotation * centerOfMass, rotation);
 }
 
 }  // namespace
 
-PhysicsBody::PhysicsBody(Rigidbody& owner) : rigidbody(owner), shape(std::make_unique<btCompoundShape>()) {
+PhysicsBody::PhysicsBody(Rigidbody& owner)
+    : rigidbody(owner), id(NextBodyId()), shape(std::make_unique<btCompoundShape>()) {
     body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(1, nullptr, shape.get()));
     body->setUserPointer(&sim);
     body->setSleepingThresholds(SLEEPING_SPEED, SLEEPING_SPEED);
@@ -143,6 +153,8 @@ void PhysicsWorld::Reshape(PhysicsBody& body) {
     const btTransform objectPose =
         body.body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBullet(-body.centerOfMass));
     body.centerOfMass = CenterOf(body.parts);
+    body.sim.layers = {};
+    for (const ColliderProxy* part : body.parts) body.sim.layers.bits |= 1u << part->layer;
     for (int i = 0; i < shape.getNumChildShapes(); ++i) {
         const ColliderProxy& part = *ProxyOf(*shape.getChildShape(i));
         shape.updateChildTransform(i, ToBullet(part.volume.center - body.centerOfMass, part.volume.rotation), false);

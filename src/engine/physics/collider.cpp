@@ -81,6 +81,10 @@ void Collider::Describe(Fields& fields) {
     fields("isTrigger", isTrigger);
 }
 
+void Collider::ReplayTriggerEnters() {
+    if (proxy && proxy->isTrigger) PhysicsWorld::Get().ReplayTriggerEnters(*proxy);
+}
+
 void Collider::OnEnable() {
     PhysicsWorld::Get().Join(*this);
 }

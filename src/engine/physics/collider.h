@@ -46,6 +46,9 @@ public:
     Vec3 ClosestPoint(const Vec3& point) const;
     /// The world box around the volume.
     Bounds GetBounds() const;
+    /// For listeners that came after a touch began: after the next step, its own object hears an enter again for
+    /// each collider that this trigger touches now. What begins to touch later is reported as usual, once.
+    void ReplayTriggerEnters();
 
     void Describe(Fields& fields) override;
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/physics/contacts.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <btBulletCollisionCommon.h>
 
@@ -87,12 +88,9 @@ private:
 
     /// A trigger pair holds at least one lone collider.
     static bool LayersMeet(const SimObject& a, const SimObject& b) {
-        const Layers& layers = ProcessWide<Layers>();
-        if (a.lone && b.lone) return layers.Meet(a.lone->layer, b.lone->layer);
         const ColliderProxy& lone = a.lone ? *a.lone : *b.lone;
-        const PhysicsBody& body = a.lone ? *b.body : *a.body;
-        return std::ranges::any_of(body.parts,
-                                   [&](const ColliderProxy* part) { return layers.Meet(lone.layer, part->layer); });
+        const SimObject& other = a.lone ? b : a;
+        return (ProcessWide<Layers>().meets[lone.layer].bits & other.layers.bits) != 0;
     }
 
     static bool IsSphereTrigger(const SimObject& object) {
@@ -202,7 +200,11 @@ void Contacts::Detect(btCollisionWorld& world) {
     ReadCollisions(world);
     Reconcile(collisionTouches, false,
               [](const Touch& touch) { return IsAwake(*touch.first) || IsAwake(*touch.second); });
-    std::ranges::sort(pending, {}, [](const Event& event) { return std::pair(event.firstSerial, event.secondSerial); });
+    // A replay, queued before the step, comes before an exit of the same two that the step found.
+    std::ranges::sort(pending, {}, [](const Event& event) {
+        return std::tuple(std::min(event.firstSerial, event.secondSerial),
+                          std::max(event.firstSerial, event.secondSerial), event.kind != Kind::ReplayedTriggerEnter);
+    });
     marked.clear();
     ++step;
 }
@@ -242,7 +244,10 @@ void Contacts::ReadCollisions(btCollisionWorld& world) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
             ColliderProxy* first = PhysicsWorld::ProxyOf(a, point.m_index0);
             ColliderProxy* second = PhysicsWorld::ProxyOf(b, point.m_index1);
-            if (first && second) confirmed.push_back(Ordered(*first, *second));
+            if (!first || !second) continue;
+            // The points of a manifold mostly join the same two colliders: each is kept once, ahead of the sort.
+            const Touch touch = Ordered(*first, *second);
+            if (confirmed.empty() || confirmed.back() != touch) confirmed.push_back(touch);
         }
     }
 }
@@ -275,20 +280,30 @@ void Contacts::Report() {
     std::swap(pending, reporting);
     for (const Event& event : reporting) {
         if (IsCurrent(event)) Deliver(event, *event.first, *event.second);
-        if (IsCurrent(event)) Deliver(event, *event.second, *event.first);
+        if (IsCurrent(event) && event.kind != Kind::ReplayedTriggerEnter) Deliver(event, *event.second, *event.first);
     }
     reporting.clear();
 }
 
+void Contacts::Replay(const ColliderProxy& trigger) {
+    for (const Touch& touch : triggerTouches) {
+        if (touch.first != &trigger && touch.second != &trigger) continue;
+        const ColliderProxy& other = touch.first == &trigger ? *touch.second : *touch.first;
+        pending.push_back(
+            {Kind::ReplayedTriggerEnter, &trigger.collider, &other.collider, trigger.serial, other.serial});
+    }
+}
+
 void Contacts::Deliver(const Event& event, Collider& receiver, Collider& other) const {
-    const bool isTrigger = event.kind == Kind::TriggerEnter || event.kind == Kind::TriggerExit;
+    const bool isTrigger = event.kind != Kind::CollisionEnter && event.kind != Kind::CollisionExit;
     const SceneObject& object = isTrigger ? receiver.Object() : CollisionReceiver(receiver);
     const Collision collision{&other, other.AttachedRigidbody()};
     // A callback may add behaviours, or switch either collider off, which drops the rest.
     for (size_t i = 0; i < object.Behaviours().size() && IsCurrent(event); ++i) {
         Behaviour& behaviour = *object.Behaviours()[i];
         switch (event.kind) {
-            case Kind::TriggerEnter: behaviour.OnTriggerEnter(other); break;
+            case Kind::TriggerEnter:
+            case Kind::ReplayedTriggerEnter: behaviour.OnTriggerEnter(other); break;
             case Kind::TriggerExit: behaviour.OnTriggerExit(other); break;
             case Kind::CollisionEnter: behaviour.OnCollisionEnter(collision); break;
             case Kind::CollisionExit: behaviour.OnCollisionExit(collision); break;

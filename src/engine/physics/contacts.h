@@ -31,9 +31,12 @@ public:
     /// awake. What stands still keeps what it touched without a test.
     void Detect(btCollisionWorld& world);
     void Report();
+    /// Queues an enter, heard by the trigger's object alone, for each collider that the trigger touches now.
+    void Replay(const ColliderProxy& trigger);
 
 private:
-    enum class Kind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
+    /// A replayed enter is heard by the first collider of its event only.
+    enum class Kind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit, ReplayedTriggerEnter };
 
     /// Two colliders, the one that was switched on first in front.
     struct Touch {

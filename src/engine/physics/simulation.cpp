@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/process_wide.h"
@@ -24,17 +25,36 @@ bool IsMoving(const SimObject& object) {
     return object.body && !object.body->body->isStaticOrKinematicObject();
 }
 
+/// What the pair filter weighs of an object, kept in the two filter words of its broadphase handle, which nothing else
+/// here reads: the filter runs for every overlap of bounds that the broadphase meets, many times a step, and the
+/// handle is at hand there while the object is a few steps away. The group holds a lone collider's layer and kind,
+/// the mask the body that the object belongs to, if any.
+constexpr int FILTER_LAYER = 0x1f;
+constexpr int FILTER_LONE = 0x20;
+constexpr int FILTER_TRIGGER = 0x40;
+static_assert(Layers::MAX_COUNT - 1 <= FILTER_LAYER);
+
+int FilterGroup(const SimObject& object) {
+    if (!object.lone) return 0;
+    return object.lone->layer | FILTER_LONE | (object.lone->isTrigger ? FILTER_TRIGGER : 0);
+}
+
+int FilterMask(const SimObject& object) {
+    const PhysicsBody* body = BodyOf(object);
+    return body ? static_cast<int>(body->id) : 0;
+}
+
 /// Lets in the pairs that can touch: a trigger and anything, or two solids of which one is moved by the simulation,
 /// never two of one body. The layers of a body's parts are weighed part by part.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
-        const SimObject& a = SimOfProxy(proxy0);
-        const SimObject& b = SimOfProxy(proxy1);
-        const PhysicsBody* body = BodyOf(a);
-        if (body && body == BodyOf(b)) return false;
-        const bool hasTrigger = (a.lone && a.lone->isTrigger) || (b.lone && b.lone->isTrigger);
-        if (!hasTrigger && !IsMoving(a) && !IsMoving(b)) return false;
-        return !a.lone || !b.lone || ProcessWide<Layers>().Meet(a.lone->layer, b.lone->layer);
+        const int body = proxy0->m_collisionFilterMask;
+        if (body != 0 && body == proxy1->m_collisionFilterMask) return false;
+        const int a = proxy0->m_collisionFilterGroup;
+        const int b = proxy1->m_collisionFilterGroup;
+        const bool hasTrigger = ((a | b) & FILTER_TRIGGER) != 0;
+        if (!hasTrigger && !IsMoving(SimOfProxy(proxy0)) && !IsMoving(SimOfProxy(proxy1))) return false;
+        return (a & b & FILTER_LONE) == 0 || ProcessWide<Layers>().Meet(a & FILTER_LAYER, b & FILTER_LAYER);
     }
 };
 
@@ -46,10 +66,19 @@ bool PartsMeet(const btCollisionShape* first, const btCollisionShape* second) {
 
 /// Triggers only sense: their pairs are tested after the step, and never simulated.
 struct Dispatcher : btCollisionDispatcher {
-    using btCollisionDispatcher::btCollisionDispatcher;
+    explicit Dispatcher(btCollisionConfiguration* configuration) : btCollisionDispatcher(configuration) {
+        setNearCallback(&NearCallback);
+    }
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         return a->hasContactResponse() && b->hasContactResponse() && btCollisionDispatcher::needsCollision(a, b);
+    }
+
+    /// A crowd's senses make many trigger pairs, which the handles' filter words pass by without a visit to either
+    /// object; the step's other pairs go on as before.
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+        const int groups = pair.m_pProxy0->m_collisionFilterGroup | pair.m_pProxy1->m_collisionFilterGroup;
+        if ((groups & FILTER_TRIGGER) == 0) defaultNearCallback(pair, dispatcher, info);
     }
 };
 
@@ -80,6 +109,126 @@ struct Waker : btBroadphaseAabbCallback {
     }
 };
 
+/// The world's walks over every object, made to pass the standing colliders by. A lone collider is static and never
+/// wakes, so each walk did nothing for it but visit it, and a world of many trees paid for each of them every step.
+/// What may move, the bodies, is still met in the order of the world's array, as the plain walks meet it: that order
+/// numbers the islands, and so orders the solver's bodies and contacts.
+class SteppedWorld : public btDiscreteDynamicsWorld {
+public:
+    SteppedWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                 btCollisionConfiguration* configuration);
+
+    // Each object joins with the pair filter's words, which the broadphase weighs as the object joins.
+    void addCollisionObject(btCollisionObject* object, int = 0, int = 0) override {
+        const SimObject& sim = *PhysicsWorld::SimOf(*object);
+        btDiscreteDynamicsWorld::addCollisionObject(object, FilterGroup(sim), FilterMask(sim));
+        Joined(*object);
+    }
+    void addRigidBody(btRigidBody* body) override {
+        const SimObject& sim = *PhysicsWorld::SimOf(*body);
+        btDiscreteDynamicsWorld::addRigidBody(body, FilterGroup(sim), FilterMask(sim));
+        Joined(*body);
+    }
+    void addRigidBody(btRigidBody* body, int, int) override { addRigidBody(body); }
+    void removeRigidBody(btRigidBody* body) override {
+        btDiscreteDynamicsWorld::removeRigidBody(body);
+        Left(*body);
+    }
+    void removeCollisionObject(btCollisionObject* object) override {
+        btDiscreteDynamicsWorld::removeCollisionObject(object);
+        Left(*object);
+    }
+
+    void updateAabbs() override {
+        if (m_forceUpdateAllAabbs) return btDiscreteDynamicsWorld::updateAabbs();
+        for (btCollisionObject* object : Movers()) {
+            if (object->isActive()) updateSingleAabb(object);
+        }
+    }
+
+    void saveKinematicState(btScalar timeStep) override {
+        for (btCollisionObject* object : Movers()) {
+            btRigidBody* body = btRigidBody::upcast(object);
+            if (body && body->getActivationState() != ISLAND_SLEEPING && body->isKinematicObject()) {
+                body->saveKinematicState(timeStep);
+            }
+        }
+    }
+
+    /// The objects that are not static, or may wake, in the order of the world's array.
+    const std::vector<btCollisionObject*>& Movers() {
+        if (areMoversUnsorted) {
+            std::ranges::sort(movers, {}, &btCollisionObject::getWorldArrayIndex);
+            areMoversUnsorted = false;
+        }
+        return movers;
+    }
+
+private:
+    static bool MayMove(const btCollisionObject& object) {
+        return btRigidBody::upcast(&object) || !object.isStaticObject();
+    }
+
+    void Joined(btCollisionObject& object) {
+        if (!MayMove(object)) {
+            // As the islands leave a static object after its first step.
+            object.setCompanionId(-2);
+            return;
+        }
+        if (std::ranges::find(movers, &object) != movers.end()) return;
+        movers.push_back(&object);
+        areMoversUnsorted = true;
+    }
+
+    void Left(btCollisionObject& object) {
+        // Taking an object out moves the world's last object into its place.
+        std::erase(movers, &object);
+        areMoversUnsorted = true;
+    }
+
+    std::vector<btCollisionObject*> movers;
+    bool areMoversUnsorted = false;
+};
+
+/// Numbers the islands as the plain manager does, walking only what may move: what is static or kinematic joins no
+/// island, and a static object keeps the marks that its first step gave it.
+class SteppedIslands : public btSimulationIslandManager {
+public:
+    void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override {
+        int index = 0;
+        for (btCollisionObject* object : static_cast<SteppedWorld&>(*world).Movers()) {
+            if (!object->isStaticOrKinematicObject()) object->setIslandTag(index++);
+            object->setCompanionId(-1);
+            object->setHitFraction(1);
+        }
+        initUnionFind(index);
+        findUnions(dispatcher, world);
+    }
+
+    void storeIslandActivationState(btCollisionWorld* world) override {
+        int index = 0;
+        for (btCollisionObject* object : static_cast<SteppedWorld&>(*world).Movers()) {
+            if (object->isStaticOrKinematicObject()) {
+                object->setIslandTag(-1);
+                object->setCompanionId(-2);
+                continue;
+            }
+            object->setIslandTag(getUnionFind().find(index));
+            getUnionFind().getElement(index).m_sz = object->getWorldArrayIndex();
+            object->setCompanionId(-1);
+            ++index;
+        }
+    }
+};
+
+SteppedWorld::SteppedWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                           btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = new (btAlignedAlloc(sizeof(SteppedIslands), 16)) SteppedIslands();
+}
+
 }  // namespace
 
 struct PhysicsWorld::Library {
@@ -103,7 +252,7 @@ struct PhysicsWorld::Library {
     Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    SteppedWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };
 
 ColliderProxy::ColliderProxy(Collider& owner, unsigned serialNumber) : collider(owner), serial(serialNumber) {}
@@ -160,6 +309,7 @@ void PhysicsWorld::JoinAlone(ColliderProxy& proxy) {
     proxy.sim.object = &object;
     proxy.sim.lone = &proxy;
     proxy.sim.order = proxy.serial;
+    proxy.sim.layers.bits = 1u << proxy.layer;
     library->world.addCollisionObject(&object);
     // Static objects never fall asleep or wake: they cost nothing while they stand still.
     object.setActivationState(ISLAND_SLEEPING);
@@ -247,6 +397,10 @@ void PhysicsWorld::Simulate(float deltaTime) {
 
 void PhysicsWorld::ReportContacts() {
     contacts->Report();
+}
+
+void PhysicsWorld::ReplayTriggerEnters(const ColliderProxy& trigger) {
+    contacts->Replay(trigger);
 }
 
 void PhysicsWorld::WriteBack() {

@@ -34,6 +34,8 @@ struct SimObject {
     PhysicsBody* body = nullptr;
     /// Orders the objects in the same way on every run.
     unsigned order = 0;
+    /// The layers of its colliders: a lone collider's own, or those of a body's parts.
+    LayerMask layers;
     /// Those that the broadphase finds near it, where one of the two is a trigger.
     std::vector<SimObject*> triggerPartners;
     /// The step after which its trigger pairs are tested again.
@@ -70,6 +72,8 @@ struct PhysicsBody {
     ~PhysicsBody();
 
     Rigidbody& rigidbody;
+    /// Above 0, and told apart from every other body's.
+    const unsigned id;
     std::unique_ptr<btCompoundShape> shape;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderProxy*> parts;
@@ -107,6 +111,7 @@ public:
     void Simulate(float deltaTime);
     /// The callbacks of the last step.
     void ReportContacts();
+    void ReplayTriggerEnters(const ColliderProxy& trigger);
 
     Vec3 Gravity() const { return gravity; }
     void SetGravity(const Vec3& newGravity);

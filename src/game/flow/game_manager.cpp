@@ -1,12 +1,16 @@
 #include "game/flow/game_manager.h"
 
+#include <algorithm>
+
 #include "engine/content/fields.h"
 #include "engine/device/preferences.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "framework/save/game_data.h"
 #include "framework/save/singleton.h"
 #include "game/flow/game_systems.h"
 #include "game/flow/interscene.h"
+#include "game/flow/scene_bridges/collider_proxies.h"
 #include "game/player/input/input_broadcaster.h"
 #include "game/world/maps.h"
 
@@ -167,8 +171,22 @@ Routine GameManager::AnnounceMapEntities(std::string sceneName) {
     if (!mapScene || !masterSystem) co_return;
     const Ref<Scene> previous = &world.ActiveScene();
     world.SetActiveScene(*mapScene);
-    RegisterOnSpawnedEntity(*masterSystem->gameEvent, FindAndConvertAutoInitECs());
+    const std::vector<EntityComponent*> announced = FindAndConvertAutoInitECs();
+    RegisterOnSpawnedEntity(*masterSystem->gameEvent, announced);
+    ReplayTriggerEnters(announced);
     world.SetActiveScene(previous ? *previous : *Object().GetScene());
+}
+
+// An entity may hold another's objects: each trigger is told once.
+void GameManager::ReplayTriggerEnters(const std::vector<EntityComponent*>& announced) {
+    std::vector<Engine::Collider*> triggers;
+    for (EntityComponent* entityComponent : announced) {
+        entityComponent->Object().ForEachBehaviour<ColliderTriggerProxy>([&](ColliderTriggerProxy& trigger) {
+            Engine::Collider* collider = trigger.Collider();
+            if (collider && std::ranges::find(triggers, collider) == triggers.end()) triggers.push_back(collider);
+        });
+    }
+    for (Engine::Collider* trigger : triggers) trigger->ReplayTriggerEnters();
 }
 
 void GameManager::SaveGameData() {

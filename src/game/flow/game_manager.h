@@ -63,6 +63,9 @@ public:
 
 private:
     Routine AnnounceMapEntities(std::string sceneName);
+    /// The map's triggers sensed what stood in them a step before their entities' systems listened: they are told
+    /// of it again.
+    static void ReplayTriggerEnters(const std::vector<EntityComponent*>& announced);
 };
 
 }  // namespace Kelvane

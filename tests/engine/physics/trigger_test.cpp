@@ -211,3 +211,35 @@ TEST_F(Triggers, ASphereTriggerMeetsWhatTouchesItsSphereNotItsBounds) {
 
 }  // namespace
 }  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// Listeners that a trigger's object gains after a touch began, as a map's do when its entities are announced, ask
+// to hear of what is already inside.
+TEST_F(Triggers, AReplayTellsTheTriggerAloneOfWhatItTouchesNowAndOnlyOnce) {
+    SceneObject& zone = SpawnZone();
+    SceneObject& other =
+        Spawn("[{name: Other, behaviours: [Rigidbody: {useGravity: false}, SphereCollider, Listener]}]");
+    Spawn("[{name: Far, position: [9, 0, 0], behaviours: [SphereCollider, Listener]}]");
+    Step();
+    TakeHeard();
+
+    zone.GetBehaviour<Collider>()->ReplayTriggerEnters();
+    EXPECT_THAT(Listener::heard, IsEmpty()) << "after the step, never from inside the call";
+    Step();
+    EXPECT_THAT(TakeHeard(), ElementsAre("Zone: enter Other"));
+    Step();
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+
+    // One that leaves before the step is heard to enter, then to leave; one that comes in is reported as usual.
+    zone.GetBehaviour<Collider>()->ReplayTriggerEnters();
+    other.transform.SetPosition(Vec3(0, 5, 0));
+    Find("Far").transform.SetPosition(Vec3(0.5f, 0, 0));
+    Step();
+    EXPECT_THAT(TakeHeard(), ElementsAre("Zone: enter Other", "Zone: exit Other", "Other: exit Zone", "Zone: enter Far",
+                                         "Far: enter Zone"));
+}
+
+}  // namespace
+}  // namespace Testing

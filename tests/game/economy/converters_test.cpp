@@ -184,7 +184,10 @@ TEST_F(Converters, AnInactiveMillTakesNothingAndActivationSurvivesTheResetOfItsS
 }
 
 TEST_F(Converters, CountsOutliveARestartAndAHugeSavedPileStopsAtTheSlots) {
-    StartOn(MillAt());
+    // The player starts each game at the origin, clear of the mill, and so collects none of the pile.
+    std::string mill = MillAt();
+    mill.replace(mill.find("- name: Mill\n"), 13, "- name: Mill\n  position: [0, 0, 10]\n");
+    StartOn(mill);
     Mill().currentUnconvertedCount = 7;
     RunFor(1);
     const int queued = Mill().currentUnconvertedCount;

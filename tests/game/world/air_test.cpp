@@ -26,11 +26,17 @@ TEST_F(Air, TheRidgesAirComesInOnTheRidgeAndGoesAgainOnTheWayBack) {
 
     ASSERT_TRUE(WalkThrough({Vec3(3, 0, 55), Vec3(13, 0, 61), Vec3(18, 0, 62)})) << "onto the near rim";
     EXPECT_EQ(Current(), island) << "the near rim is the Quarry's";
-    ASSERT_TRUE(SwingAcross(Find<ValleyJumper>("Ridge/Gap/Jumper"), Vec3(39, 0, 62)));
-    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(46, 0, 62), 0.6f, 4));
-    EXPECT_EQ(Current(), &Find<Engine::Environment>("Ridge/Air")) << "on the Ridge";
+    // Each rim has its side's air from where the rope sets the hero down, so that it changes with the jump and
+    // nowhere else: walking about either rim, right up to the gap, keeps it.
+    const Engine::Environment* ridge = &Find<Engine::Environment>("Ridge/Air");
+    ASSERT_TRUE(SwingAcross(Find<ValleyJumper>("Ridge/Gap/Jumper"), Vec3(35, 0, 62)));
+    EXPECT_EQ(Current(), ridge) << "landed on the far rim";
+    ASSERT_TRUE(WalkThrough({Vec3(46, 0, 62), Vec3(38, 0, 59), Vec3(45, 0, 65)}));
+    EXPECT_EQ(Current(), ridge) << "on the Ridge";
 
-    ASSERT_TRUE(SwingAcross(Find<ValleyJumper>("Ridge/Gap/Jumper"), Vec3(18, 0, 62)));
+    ASSERT_TRUE(SwingAcross(Find<ValleyJumper>("Ridge/Gap/Jumper"), Vec3(25, 0, 62)));
+    EXPECT_EQ(Current(), island) << "landed on the near rim";
+    ASSERT_TRUE(WalkThrough({Vec3(18, 0, 62), Vec3(23, 0, 59)}));
     EXPECT_EQ(Current(), island) << "back on the near rim";
 }
 

@@ -38,6 +38,18 @@ TEST_F(DungeonRun, AfterTheCryptTheGatesLeadIntoTheFrostCaveAndItsGiant) {
     ASSERT_NO_FATAL_FAILURE(RunThrough(FROST_CAVE));
 }
 
+TEST_F(DungeonRun, TheCryptKeepsCoinsComingBehindItsWellItsGolemThrowsOffItsCratesAndItsChestLandsOnTheFloor) {
+    WriteSave(FOUR_MAPS);
+    StartGame();
+    RestAtTheWellAndStirTheGolem();
+}
+
+TEST_F(DungeonRun, TheFrostCavesChestStaysIcedInAndItsWayOutFallenUntilTheGiantFalls) {
+    WriteSave(FOUR_MAPS_AFTER_THE_CRYPT);
+    StartGame();
+    ThawTheFrostCave();
+}
+
 TEST_F(DungeonRun, LeavingTheGolemsHallLaysItToSleepAndComingBackWakesIt) {
     WriteSave(FOUR_MAPS);
     StartGame();

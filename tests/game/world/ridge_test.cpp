@@ -3,6 +3,7 @@
 // the pier and out again, and stands on the shore again after a restart. A broken storehouse and a paid boat are as
 // they were after a restart too.
 #include "engine/device/preferences.h"
+#include "engine/graphics/environment.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
 #include "framework/ecs/entity.h"
@@ -100,6 +101,7 @@ TEST_F(Ridge, TheHeroSwingsOverTheGapLosesTheStorehouseToThievesAndSailsToTheSno
     EXPECT_EQ(CurrentGroup(), "green_island");
     EXPECT_LT(glm::distance(Hero().Position(), Find("Ridge/Harbour/Arrival").transform.Position()), 0.5f)
         << "stepped off on the pier, standing";
+    EXPECT_EQ(Engine::Environment::Current(), &Find<Engine::Environment>("Ridge/Air")) << "the Ridge's air on the pier";
     ASSERT_TRUE(player.WalkInto(Hero(), Find("Ridge/Harbour/Board").transform.Position(), 6)) << "aboard again";
     ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("shore") != nullptr; }, 5)) << "sailed again";
     Preferences::Get().WaitUntilWritten();

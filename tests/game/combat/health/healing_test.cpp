@@ -46,6 +46,25 @@ TEST_F(Healing, AnAreaHealsThePlayerAPointASecondButNotEnemiesOrUntaggedResource
     EXPECT_EQ(HealthOf("Tree").currentHealth, 95) << "its kind carries none of the area's tags";
 }
 
+// The map's trigger senses the player a step before the map's entities are announced; the area still lists it.
+TEST_F(Healing, AnAreaThatLoadsAroundThePlayerHealsIt) {
+    Landing(R"(
+- name: Well
+  position: [0, 0, -30]
+  behaviours:
+    - AutoInitializeEntityComponent
+    - EntityComponent: [HealingAreaComponent: {colliderProxy: Area}]
+  children:
+    - {name: Area, behaviours: [SphereCollider: {radius: 4, isTrigger: true}, ColliderTriggerProxy]}
+)");
+    StartGame();
+    EXPECT_THAT(ComponentAt<HealingAreaComponent>("Well").currenHealths,
+                testing::ElementsAre(Ref<HealthComponent>(&HealthOf("Player"))));
+    HealthOf("Player").currentHealth = 95;
+    RunFor(2.5);
+    EXPECT_EQ(HealthOf("Player").currentHealth, 97);
+}
+
 TEST_F(Healing, AHealthWithTwoCollidersInsideIsListedOnceAndLeavesWithEitherOfThem) {
     Landing(R"(
 - name: Well
