@@ -17,6 +17,11 @@ namespace {
 
 using namespace Kelvane;
 
+/// A straw dummy takes blows and drops nothing.
+bool ThrowsAnything(const ResObjComponent& resObj) {
+    return (resObj.maxDropCount > 0 && !resObj.resDropTemplates.empty()) || !resObj.finalResDropTemplates.empty();
+}
+
 /// The object's name under the group it stands in, such as "Trees/pine".
 std::string Named(const SceneObject& object) {
     return object.Parent() ? object.Parent()->name + "/" + object.name : object.name;
@@ -46,7 +51,7 @@ protected:
         Edges found;
         for (Zentho::EntityComponent* entity : World::Get().FindBehaviours<Zentho::EntityComponent>()) {
             const auto* resObj = entity->owner ? entity->owner->GetComponent<ResObjComponent>() : nullptr;
-            if (!resObj || !entity->Object().IsAtOrBelow(map)) continue;
+            if (!resObj || !ThrowsAnything(*resObj) || !entity->Object().IsAtOrBelow(map)) continue;
             ++found.looked;
             const Vec3 at = entity->GetTransform().Position();
             if (const auto past = FirstDirectionPast(walls, edge, at, resObj->dropRadiusMax, resObj->dropAngleMin,
