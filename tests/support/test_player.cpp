@@ -44,11 +44,9 @@ bool TestPlayer::WalkTo(const Transform& walker, const Vec3& target, float near,
 // Exactly where the finger came down the pad gives no direction, and the walker would keep the last one; a hair off
 // that point, the way it went, is too short a push to walk, so the walker comes to rest.
 bool TestPlayer::WalkHolding(const Transform& walker, const Vec3& target, float near, double maxSeconds) {
-    constexpr float RESTING_PIXELS = 0.25f;
     const Vec2 from = finger;
     const bool arrived = Steer(from, walker, target, near, maxSeconds);
-    const Vec2 went = finger - from;
-    DragTo(LengthSquared(went) > 0 ? from + Normalized(went) * RESTING_PIXELS : from);
+    DragTo(from);
     return arrived;
 }
 
