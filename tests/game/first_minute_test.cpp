@@ -8,6 +8,7 @@
 #include "engine/device/preferences.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/ecs/entity.h"
 #include "game/combat/health/health.h"
@@ -129,6 +130,15 @@ TEST_F(FirstMinute, TheHintToDragShowsAtTheFirstStartGoesAtTheFirstWalkAndStaysG
     ASSERT_TRUE(RunUntil([&] { return hint.IsActiveSelf(); }, PlayerTutorialSystem::HINT_DELAY + 1));
     RunFor(1);
     EXPECT_FLOAT_EQ(fade.alpha, 1) << "faded in";
+    const Image& press = Find<Image>("SwipeToMove/Card/Hand/Press");
+    float dimmest = 1, brightest = 0;
+    for (int frame = 0; frame < 100; ++frame) {
+        RunFor(1.0 / 60);
+        dimmest = std::min(dimmest, press.color.a);
+        brightest = std::max(brightest, press.color.a);
+    }
+    EXPECT_LT(dimmest, 0.05f) << "the glow under the fingertip goes out between presses";
+    EXPECT_GT(brightest, 0.5f) << "and flashes at each press";
     const auto& tutorial = *Find<Zentho::EntityComponent>("Tutorial").owner->GetComponent<PlayerTutorialComponent>();
     EXPECT_FALSE(tutorial.hasSwipedToMove);
 

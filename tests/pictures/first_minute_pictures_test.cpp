@@ -3,9 +3,11 @@
 // Nth frame as well, to watch the motion.
 #include <cstdlib>
 
+#include "engine/ui/image.h"
 #include "game/combat/health/health.h"
 #include "game/economy/payment/buildings.h"
 #include "game/economy/payment/pay_in_points.h"
+#include "game/player/player_tutorial.h"
 #include "game/player/swing/swing.h"
 #include "pictures/photographer.h"
 #include "shipped/shipped_game.h"
@@ -66,6 +68,16 @@ TEST_F(FirstMinutePictures, TheStrawDummyTakesTheRopeFallsAndStandsAgain) {
     ASSERT_TRUE(RunUntil([&] { return !dummy.isDead; }, 10));
     RunFor(3);
     photographer->Shoot(folder / "dummy-03-up-again.png");
+}
+
+TEST_F(FirstMinutePictures, TheHintToDragFlashesWhereTheFingertipPresses) {
+    StartGame();
+    photographer = std::make_unique<Photographer>();
+    ASSERT_TRUE(RunUntil([&] { return Find("SwipeToMove").IsActiveSelf(); }, PlayerTutorialSystem::HINT_DELAY + 1));
+    RunFor(1);
+    const Image& press = Find<Image>("SwipeToMove/Card/Hand/Press");
+    ASSERT_TRUE(RunUntil([&] { return press.color.a > 0.6f; }, 2));
+    photographer->Shoot(folder / "hint-pressing.png");
 }
 
 TEST_F(FirstMinutePictures, TheRopeShowsAtATreeAndTheHutStandsOncePaid) {
