@@ -4,6 +4,8 @@
 // they were after a restart too.
 #include "engine/device/preferences.h"
 #include "engine/graphics/environment.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/renderer.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/transform.h"
 #include "framework/ecs/entity.h"
@@ -29,6 +31,34 @@ using namespace Kelvane;
 class Ridge : public ShippedGame {
 protected:
     Zentho::GameEvent& Bus() const { return *Find<GameManager>("GameManager").masterSystem->gameEvent; }
+
+    /// Each line is drawn from the boat's side to the top of a pier post, sagging between them.
+    void ExpectMoored() {
+        ASSERT_TRUE(Find("Ridge/Harbour/Moorings").IsActiveSelf());
+        for (const char* line : {"Bow", "Stern"}) {
+            const std::string path = fmt::format("Ridge/Harbour/Moorings/{}", line);
+            const MeshRenderer& renderer = Find<MeshRenderer>(path);
+            ASSERT_NE(renderer.mesh, nullptr) << line;
+            ASSERT_FALSE(renderer.mesh->indices.empty()) << line;
+            const Vec3 boat = Find(path + "/Boat").transform.Position(),
+                       post = Find(path + "/Post").transform.Position();
+            const Vec3 middle = (boat + post) / 2.0f;
+            float toBoat = 1e9f, toPost = 1e9f, toMiddle = 1e9f, heightAtMiddle = 0;
+            for (const Vertex& vertex : renderer.mesh->vertices) {
+                const Vec3 at = Find(path).transform.TransformPoint(vertex.position);
+                toBoat = std::min(toBoat, glm::distance(at, boat));
+                toPost = std::min(toPost, glm::distance(at, post));
+                const float across = glm::distance(Vec2(at.x, at.z), Vec2(middle.x, middle.z));
+                if (across < toMiddle) {
+                    toMiddle = across;
+                    heightAtMiddle = at.y;
+                }
+            }
+            EXPECT_LT(toBoat, 0.15f) << line;
+            EXPECT_LT(toPost, 0.15f) << line;
+            EXPECT_LT(heightAtMiddle, middle.y - 0.15f) << line << " sags below the straight line";
+        }
+    }
 
     /// Over the gap to the Ridge, on the rope.
     void SwingAcross() {
@@ -67,11 +97,14 @@ TEST_F(Ridge, TheHeroSwingsOverTheGapLosesTheStorehouseToThievesAndSailsToTheSno
     EXPECT_GT(thieves, 0);
     EXPECT_TRUE(Find("Ridge/Storehouse/Wreck").IsActiveSelf());
 
-    // The goods walked into the ring on the pier finish the boat, and the gangway opens.
+    // The goods walked into the ring on the pier finish the boat, and the gangway opens. Lines moor the boat to the
+    // pier's posts once it floats.
+    EXPECT_FALSE(Find("Ridge/Harbour/Moorings").IsActiveSelf()) << "nothing to moor yet";
     ASSERT_TRUE(player.WalkTo(Hero(), Find("Ridge/Harbour/PayIn").transform.Position(), 0.5f, 5));
     ASSERT_TRUE(RunUntil([&] { return Held("plank") == 0 && Held("stone") == 0; }, 8)) << "all paid in";
     EXPECT_TRUE(ComponentAt<BuildingBuilderComponent>("Ridge/Harbour").isBuilt);
     EXPECT_TRUE(Find("Ridge/Harbour/Board").IsActiveSelf());
+    ExpectMoored();
     const auto& quests = ComponentAt<QuestComponent>("Quests").questRuntimes;
     const auto boatQuest = std::ranges::find(quests, "build_boat", [](const auto& held) { return held->quest->id; });
     ASSERT_NE(boatQuest, quests.end());
@@ -84,6 +117,7 @@ TEST_F(Ridge, TheHeroSwingsOverTheGapLosesTheStorehouseToThievesAndSailsToTheSno
     EXPECT_TRUE(Storehouse().isDead) << "still broken";
     EXPECT_TRUE(Find("Ridge/Storehouse/Wreck").IsActiveSelf());
     EXPECT_TRUE(Find("Ridge/Harbour/Board").IsActiveSelf()) << "the boat still floats";
+    ExpectMoored();
     SwingAcross();
 
     // Aboard, the game sails to the snowy shore, and is there again after the next restart.
