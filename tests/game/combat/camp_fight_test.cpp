@@ -3,6 +3,7 @@
 // knocks the camp down, and it is still down after the process starts anew. A barrel from the pile in the meadow,
 // swung into the band, blows up among them. A fall shows the panel, reloads and is counted.
 #include "engine/core/clock.h"
+#include "engine/ui/image.h"
 #include "framework/ecs/entity.h"
 #include "game/combat/effects/explosion.h"
 #include "game/combat/enemies/enemy.h"
@@ -132,6 +133,11 @@ TEST_F(CampFight, FallingShowsThePanelThenReloadsAndCountsOneDeath) {
     const int before = data.diedCount;
     Bus().OnApplyDamageUntilDie(HeroHealth());
     EXPECT_TRUE(Find("GameOverPanel").IsActiveSelf());
+    const Image& bar = Find<Image>("GameOverPanel/Card/Bar/Fill");
+    RunFor(0.6);
+    EXPECT_NEAR(bar.fillAmount, 0.5f, 0.1f) << "the bar fills over the wait";
+    RunFor(0.5);
+    EXPECT_GT(bar.fillAmount, 0.85f) << "nearly full as the game starts again";
     const Ref<GameManager> manager = &Find<GameManager>("GameManager");
     ASSERT_TRUE(RunUntil([&] { return !manager && World::Get().FindScene("landing"); }, 5)) << "reloaded";
     Step(3);
