@@ -134,7 +134,10 @@ TEST_F(CampFight, FallingShowsThePanelThenReloadsAndCountsOneDeath) {
     Bus().OnApplyDamageUntilDie(HeroHealth());
     EXPECT_TRUE(Find("GameOverPanel").IsActiveSelf());
     const Image& bar = Find<Image>("GameOverPanel/Card/Bar/Fill");
+    SceneObject& line = Find("GameOverPanel/Card/Text");
+    EXPECT_FALSE(line.IsActiveSelf()) << "the title comes first";
     RunFor(0.6);
+    EXPECT_TRUE(line.IsActiveSelf()) << "then the line under it";
     EXPECT_NEAR(bar.fillAmount, 0.5f, 0.1f) << "the bar fills over the wait";
     RunFor(0.5);
     EXPECT_GT(bar.fillAmount, 0.85f) << "nearly full as the game starts again";
