@@ -99,7 +99,9 @@ TEST_P(Panels, TheBagTheSkinsTheDungeonMapAndGameOverStayWholeOnTheScreen) {
     }
 
     Bus().OnApplyDamageUntilDie(HeroComponent<HealthComponent>());
-    RunFor(0.6);
+    RunFor(0.1);
+    photographer.Shoot(folder / Name("game-over-knocked-in"));
+    RunFor(0.5);
     ASSERT_TRUE(Find("GameOverPanel").IsActiveInHierarchy());
     photographer.Shoot(folder / Name("game-over"));
     ExpectWhole(Of("GameOverPanel/Card"), "the game-over card");

@@ -136,7 +136,11 @@ TEST_F(CampFight, FallingShowsThePanelThenReloadsAndCountsOneDeath) {
     const Image& bar = Find<Image>("GameOverPanel/Card/Bar/Fill");
     SceneObject& line = Find("GameOverPanel/Card/Text");
     EXPECT_FALSE(line.IsActiveSelf()) << "the title comes first";
-    RunFor(0.6);
+    const Transform& card = Find("GameOverPanel/Card").transform;
+    RunFor(0.08);
+    EXPECT_LT(card.LocalScale().x, 0.95f) << "the card is knocked in";
+    RunFor(0.52);
+    EXPECT_FLOAT_EQ(card.LocalScale().x, 1) << "and settles";
     EXPECT_TRUE(line.IsActiveSelf()) << "then the line under it";
     EXPECT_NEAR(bar.fillAmount, 0.5f, 0.1f) << "the bar fills over the wait";
     RunFor(0.5);
