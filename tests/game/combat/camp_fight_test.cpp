@@ -3,6 +3,8 @@
 // knocks the camp down, and it is still down after the process starts anew. A barrel from the pile in the meadow,
 // swung into the band, blows up among them. A fall shows the panel, reloads and is counted.
 #include "engine/core/clock.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "framework/ecs/entity.h"
 #include "game/combat/effects/explosion.h"
 #include "game/combat/enemies/enemy.h"
@@ -13,6 +15,7 @@
 #include "game/player/swing/swing.h"
 #include "game/player/swing/swing_grab.h"
 #include "game/player/throwables/grabbable.h"
+#include "game/world/camera/camera_vfx_overlay_sender.h"
 #include "shipped/shipped_game.h"
 #include "support/test_player.h"
 
@@ -77,10 +80,13 @@ TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown)
     }
     EXPECT_GT(beaten, 0) << "the rope beat enemies";
     ASSERT_LT(tent.CurrentMaxHealth(), 1000);
+    int flashes = 0;
+    Bus().OnPlayCameraVFXCustomOverlay.Add([&](Sprite*, Color) { ++flashes; });
     while (!tent.isDead) {
         Bus().OnPassImmunityThenApplyDamage(tent, 40);
         Step();
     }
+    EXPECT_EQ(flashes, 0) << "a camp that falls away from the hero flashes nothing";
     EXPECT_FALSE(CampComponent<EnemySpawnerComponent>().isActive);
     EXPECT_TRUE(Find("Quarry/Camp/Wreck").IsActiveSelf());
 
@@ -92,6 +98,29 @@ TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown)
     ASSERT_TRUE(WalkThrough({CampTrack(), camp + Vec3(-4, 0, -3)}, 1.0f));
     RunFor(5);
     EXPECT_TRUE(Enemies().empty()) << "a destroyed camp sends out nobody";
+}
+
+// Broken with the hero right beside it, the camp flashes one warm overlay round the screen's edge,
+// which fades again.
+TEST_F(CampFight, ACampBrokenBesideTheHeroFlashesRoundTheScreen) {
+    SaveWithTheBridgeLaid();
+    StartGame();
+    CrossBridge();
+    ASSERT_FALSE(HasFailure());
+    const Vec3 camp = Find("Quarry/Camp").transform.Position();
+    ASSERT_TRUE(WalkThrough({CampTrack(), camp + Vec3(-5, 0, -4)}, 1.0f)) << "along the track to the camp";
+    std::vector<Color> flashes;
+    Bus().OnPlayCameraVFXCustomOverlay.Add([&](Sprite*, Color color) { flashes.push_back(color); });
+    BreakCampBeside("Quarry/Camp");
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_EQ(flashes.size(), 1U) << "one flash, as it fell";
+    const std::vector<Color>& warm = CampComponent<CameraVFXOverlaySenderComponent>().overlayColors;
+    EXPECT_NE(std::ranges::find(warm, flashes.front()), warm.end()) << "in one of the camp's colours";
+    const auto& slot = Find<Engine::Image>("ScreenEffects/SlotA");
+    EXPECT_EQ(slot.color, flashes.front()) << "shown in the first slot";
+    EXPECT_TRUE(RunUntil([&] { return Find<Engine::CanvasGroup>("ScreenEffects/SlotA").alpha < 0.01f; }, 1))
+        << "and faded";
 }
 
 TEST_F(CampFight, ABarrelTakenFromThePileGoesOffAtItsFirstBlowAndHurtsTheBand) {

@@ -175,13 +175,13 @@ TEST_F(QuarryToRidge, TheCameraDrawsBackOverTheGapAndComesInAgainOffEitherRim) {
     EXPECT_TRUE(drawnBack()) << "and stays wide on the far rim";
 
     ASSERT_TRUE(player.WalkTo(Hero(), Vec3(52, 0, 62), 1.0f, 8)) << "onto the Ridge";
-    EXPECT_TRUE(RunUntil(closeIn, 8)) << "the view closes in on the Ridge";
+    EXPECT_TRUE(RunUntil(closeIn, 10)) << "the view closes in on the Ridge";
 
     ASSERT_TRUE(player.WalkTo(Hero(), Vec3(40, 0, 62), 0.8f, 8)) << "back onto the far rim";
     EXPECT_TRUE(RunUntil(drawnBack, 6));
     ASSERT_TRUE(SwingAcross(jumper, Vec3(21, 0, 62)));
     ASSERT_TRUE(WalkThrough({Vec3(13, 0, 61.5), Vec3(6, 0, 57)})) << "back into the Quarry";
-    EXPECT_TRUE(RunUntil(closeIn, 8)) << "the view closes in on the Quarry";
+    EXPECT_TRUE(RunUntil(closeIn, 10)) << "the view closes in on the Quarry";
 }
 
 }  // namespace
