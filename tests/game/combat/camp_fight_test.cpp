@@ -47,15 +47,22 @@ protected:
 
     /// Where the track to the camp leaves the Quarry's path.
     static Vec3 CampTrack() { return {-3, 0, 53.5}; }
+
+    /// From a save with the bridge laid, over it and up the track to within the camp's sight.
+    void WalkUpToTheCamp() {
+        SaveWithTheBridgeLaid();
+        StartGame();
+        CrossBridge();
+        ASSERT_FALSE(HasFailure());
+        const Vec3 camp = Find("Quarry/Camp").transform.Position();
+        ASSERT_TRUE(WalkThrough({CampTrack(), camp + Vec3(-5, 0, -4)}, 1.0f)) << "along the track to the camp";
+    }
 };
 
 TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown) {
-    SaveWithTheBridgeLaid();
-    StartGame();
-    CrossBridge();
-    ASSERT_FALSE(HasFailure());
+    WalkUpToTheCamp();
+    if (HasFatalFailure()) return;
     const Vec3 camp = Find("Quarry/Camp").transform.Position();
-    ASSERT_TRUE(WalkThrough({CampTrack(), camp + Vec3(-5, 0, -4)}, 1.0f)) << "along the track to the camp";
     EXPECT_TRUE(CampComponent<EnemySpawnerComponent>().isSpawning) << "the hero woke it";
 
     // The enemies come out, find their way to the hero and strike.
@@ -103,12 +110,8 @@ TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown)
 // Broken with the hero right beside it, the camp flashes one warm overlay round the screen's edge,
 // which fades again.
 TEST_F(CampFight, ACampBrokenBesideTheHeroFlashesRoundTheScreen) {
-    SaveWithTheBridgeLaid();
-    StartGame();
-    CrossBridge();
-    ASSERT_FALSE(HasFailure());
-    const Vec3 camp = Find("Quarry/Camp").transform.Position();
-    ASSERT_TRUE(WalkThrough({CampTrack(), camp + Vec3(-5, 0, -4)}, 1.0f)) << "along the track to the camp";
+    WalkUpToTheCamp();
+    if (HasFatalFailure()) return;
     std::vector<Color> flashes;
     Bus().OnPlayCameraVFXCustomOverlay.Add([&](Sprite*, Color color) { flashes.push_back(color); });
     BreakCampBeside("Quarry/Camp");
