@@ -39,6 +39,19 @@ void ReadNavigation(const DataNode& node, const ReadContext& context) {
     fields.Finish();
 }
 
+/// The limits are those of the crowd's sampling pattern, and a depth past which the samples lie closer than matters.
+void ReadAvoidance(const DataNode& node, const ReadContext& context) {
+    Fields fields(node, context);
+    CrowdAvoidance& avoidance = ProcessWide<Settings>().avoidance;
+    fields("divisions", avoidance.divisions);
+    fields("rings", avoidance.rings);
+    fields("depth", avoidance.depth);
+    fields.Check(avoidance.divisions >= 1 && avoidance.divisions <= 32, "divisions", "must be from 1 to 32");
+    fields.Check(avoidance.rings >= 1 && avoidance.rings <= 4, "rings", "must be from 1 to 4");
+    fields.Check(avoidance.depth >= 1 && avoidance.depth <= 8, "depth", "must be from 1 to 8");
+    fields.Finish();
+}
+
 void ReadSettings(const DataNode& node) {
     Fields fields(node, {});
     fields("startScene", ProcessWide<Settings>().startScene);
@@ -55,6 +68,7 @@ void ReadSettings(const DataNode& node) {
     names.resize(std::min<size_t>(names.size(), Layers::MAX_COUNT));
     if (const DataNode* collisions = fields.Take("collisions")) ReadCollisions(*collisions, fields.Context());
     if (const DataNode* navigation = fields.Take("navigation")) ReadNavigation(*navigation, fields.Context());
+    if (const DataNode* avoidance = fields.Take("avoidance")) ReadAvoidance(*avoidance, fields.Context());
     fields.Finish();
 }
 

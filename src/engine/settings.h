@@ -13,10 +13,19 @@ struct NavigationSizes {
     float maxSlopeDegrees = 45;
 };
 
+/// How finely a walking agent weighs the velocities open to it to pass others: each level of depth samples
+/// `divisions` directions on each of `rings` circles round the best velocity of the level before.
+struct CrowdAvoidance {
+    int divisions = 7;
+    int rings = 2;
+    int depth = 5;
+};
+
 struct Settings {
     std::string startScene;
     std::string version;
     NavigationSizes navigation;
+    CrowdAvoidance avoidance;
 };
 
 /// Fills the process-wide settings, clock, layers and palette. Throws `ContentError`.

@@ -168,10 +168,12 @@ TEST_F(FirstMinute, ThePricePanelOverTheHutCountsTheWoodPaidAndGoesWhenTheHutSta
     EXPECT_NEAR(panel.transform.Position().x, over.x, 0.5f);
     EXPECT_NEAR(panel.transform.Position().y, over.y, 0.5f);
 
+    // The rope swings on the way as the finger is held, and a log that it shakes loose may be picked up.
     ASSERT_TRUE(player.WalkTo(Hero(), ring.Position(), 0.4f));
+    const int carried = Held("wood");
     ASSERT_TRUE(RunUntil([&] { return pole.counters.begin()->second->countText->text == "6/20"; }, 5)) << "counting";
     ASSERT_TRUE(RunUntil([&] { return !panel.IsActiveSelf(); }, 10)) << "gone once paid in full";
-    EXPECT_EQ(Held("wood"), 5);
+    EXPECT_EQ(Held("wood"), carried - 20);
 }
 
 TEST_F(FirstMinute, AFelledTreeLeavesItsStumpAndGrowsBackOnceTheHeroHasWalkedAway) {

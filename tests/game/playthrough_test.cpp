@@ -22,7 +22,8 @@ TEST_F(Playthrough, ClosedAtRandomMomentsTheGameStillReachesTheEnd) {
     PlayToTheEnd(&closing);
     Report();
     ExpectTheEnd();
-    EXPECT_GE(closes, 10);
+    // The closes come 20 to 140 s of play apart, 80 on average: many in a run of a quarter of an hour.
+    EXPECT_GE(closes, played / 100) << "closed often on the way";
 }
 
 }  // namespace

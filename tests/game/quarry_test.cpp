@@ -2,10 +2,10 @@
 // the sparring post and buy the close weapon's training, which opens the iron gate; mine iron behind it, build the
 // forge and forge ammunition, and buy coins at the treasury with wood; then find the bridge paid and the Quarry loaded
 // again after the process starts anew.
-#include "game/economy/harvest/pickups.h"
 #include "game/economy/inventory/resource_items.h"
 #include "game/economy/payment/pay_in_points.h"
 #include "game/economy/progression/upgrades.h"
+#include "game/player/swing/swing.h"
 #include "shipped/shipped_game.h"
 
 namespace Testing {
@@ -52,20 +52,22 @@ TEST_F(Quarry, TheHeroPaysTheBridgeMinesStoneAndIronBehindTheGateForgesAmmunitio
     EXPECT_LT(Held("iron"), iron) << "the forge took iron";
     const int ammunition = Held("ammunition");
 
-    // The treasury in the pit sells a strike at its chest for each log walked into its ring, and coins fall out.
-    GatherUntil(6, 0);
+    // The treasury in the pit sells a strike at its chest for each log walked into its ring, and coins fall out. The
+    // logs come from the pit's own trees.
     GoThroughIronGate(true);
-    const int coins = Held("coin"), wood = Held("wood");
+    GatherUntil(6, 0);
+    const int coins = Held("coin");
     ASSERT_TRUE(player.WalkTo(Hero(), Find("Quarry/Treasury/PayIn").transform.Position(), 0.4f, 12));
-    RunFor(2);
-    ASSERT_LT(Held("wood"), wood) << "logs paid in";
+    ASSERT_TRUE(RunUntil([this] { return Held("wood") == 0; }, 15)) << "every log paid in";
+    // Where the walk into the ring ends depends on the way in; the hero steps up to the chest as to a rock.
+    ASSERT_TRUE(player.WalkTo(Hero(), Find("Quarry/Treasury/Chest").transform.Position(), 2.2f, 4)) << "at the chest";
+    RunFor(HeroComponent<SwingComponent>().startSwingingCooldownDuration);
     player.Press(TestPlayer::Thumb());
     RunFor(4);
     player.Release();
-    const auto fallen = NearestWith<ResDropComponent>([](ResDropComponent& drop) { return drop.item->id == "coin"; });
-    EXPECT_FALSE(fallen.empty()) << "coins fell out of the chest";
+    // They fall before the chest, where the hero stands, and some are his at once.
     CollectPickups();
-    EXPECT_GT(Held("coin"), coins) << "and were picked up";
+    EXPECT_GT(Held("coin"), coins) << "coins fell out of the chest and were picked up";
 
     Restart();
     EXPECT_TRUE(IsBuilt("Landing/Bridge"));

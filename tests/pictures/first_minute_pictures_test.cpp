@@ -53,7 +53,7 @@ TEST_F(FirstMinutePictures, TheStrawDummyTakesTheRopeFallsAndStandsAgain) {
     StartGame();
     photographer = std::make_unique<Photographer>();
     HealthComponent& dummy = ComponentAt<HealthComponent>("Landing/Dummy");
-    ASSERT_TRUE(player.WalkTo(Hero(), dummy.owner->transform->Position() + Vec3(2.2f, 0, -0.4f), 0.4f, 15));
+    ASSERT_TRUE(player.WalkTo(Hero(), dummy.owner->transform->Position() + Vec3(1.6f, 0, -1.8f), 0.4f, 15));
     RunFor(HeroComponent<SwingComponent>().startSwingingCooldownDuration);
     player.Press(TestPlayer::Thumb());
     RunFor(1.2);

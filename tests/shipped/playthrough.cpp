@@ -146,8 +146,9 @@ bool Playthrough::PayInto(std::string_view site) {
 }
 
 // Fights.
+// A fall reloads the island without the camp's map; the hero walks back to it.
 bool Playthrough::BreakCamp(std::string_view camp, Place place) {
-    const auto tent = [&] { return ComponentAt<HealthComponent>(camp).isDead; };
+    const auto tent = [&] { return TryFind(camp) && ComponentAt<HealthComponent>(camp).isDead; };
     for (int round = 0; round < 120 && !tent(); ++round) {
         if (!Playable() && !WaitUntilPlayable()) return false;
         if (Here() != place && !GoTo(place)) return false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/device/preferences.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -99,11 +100,31 @@ int ShippedGame::Held(const std::string& kind) const {
     return 0;
 }
 
+namespace {
+
+/// Whether a wall stands on the ground between the walker and a point that it walks up to within reach of: the
+/// pointer walks in straight lines, so a wall on the way stops it.
+bool WallOnTheWay(const Vec3& walker, const Vec3& to, float reach) {
+    const auto& names = ProcessWide<Layers>().names;
+    const auto wall = std::ranges::find(names, "Wall");
+    if (wall == names.end()) return false;
+    const Vec3 from(walker.x, 0.5f, walker.z), target(to.x, 0.5f, to.z);
+    const float way = glm::distance(from, target) - reach;
+    return way > 0 && Physics::Raycast(from, Normalized(target - from), way,
+                                       LayerMask{1u << static_cast<unsigned>(wall - names.begin())});
+}
+
+}  // namespace
+
 HealthComponent* ShippedGame::NearestStanding(const std::string& kind) const {
     const auto found = NearestWith<HealthComponent>([&kind](HealthComponent& health) {
         const auto* resObj = health.owner->GetComponent<ResObjComponent>();
         return resObj && resObj->id->id == kind && !health.isDead;
     });
+    const Vec3 hero = Hero().Position();
+    const auto open = std::ranges::find_if(
+        found, [&](HealthComponent* health) { return !WallOnTheWay(hero, health->owner->transform->Position(), 1); });
+    if (open != found.end()) return *open;
     return found.empty() ? nullptr : found.front();
 }
 
@@ -287,14 +308,25 @@ void ShippedGame::SaveFromTheQuarry() {
                                                 R"("res":[{"id":"plank","count":6},{"id":"stone","count":10}]}})";
 }
 
+namespace {
+
+/// The bridge's records in the green island's save: paid in full, and laid.
+const std::string BRIDGE_LAID =
+    R"("resTransactors":[{"id":"quarry_bridge","resCountDatas":[{"id":"wood","paidCount":12},)"
+    R"({"id":"stone","paidCount":8}]}],"buildingBuilders":[{"id":"quarry_bridge","ratio":1.0}])";
+
+}  // namespace
+
 void ShippedGame::SaveWithTheQuarryOpen() {
     WriteSave(R"({"gameSaveData":{"currentMapGroupID":"green_island",)"
               R"("res":[{"id":"plank","count":6},{"id":"stone","count":10}],)"
-              R"("mapGroups":[{"id":"green_island",)"
-              R"("resTransactors":[{"id":"quarry_bridge","resCountDatas":[{"id":"wood","paidCount":12},)"
-              R"({"id":"stone","paidCount":8}]}],)"
-              R"("buildingBuilders":[{"id":"quarry_bridge","ratio":1.0}],)"
-              R"("healths":[{"id":"quarry_camp","currentHealth":0}]}]}})");
+              R"("mapGroups":[{"id":"green_island",)" +
+              BRIDGE_LAID + R"(,"healths":[{"id":"quarry_camp","currentHealth":0}]}]}})");
+}
+
+void ShippedGame::SaveWithTheBridgeLaid() {
+    WriteSave(R"({"gameSaveData":{"currentMapGroupID":"green_island","mapGroups":[{"id":"green_island",)" +
+              BRIDGE_LAID + "}]}}");
 }
 
 void ShippedGame::BringInTheRidge() {

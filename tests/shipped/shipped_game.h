@@ -59,7 +59,8 @@ protected:
     /// Every live entity that has a T, nearest to the hero first.
     template <class T>
     std::vector<T*> NearestWith(const std::function<bool(T&)>& wanted) const;
-    /// The nearest standing resource object of a kind ("tree", "rock", "fir", "frozen_boulder").
+    /// The nearest standing resource object of a kind ("tree", "rock", "fir", "frozen_boulder") with no wall on the
+    /// straight way to it; the nearest of all if a wall stands before each.
     Kelvane::HealthComponent* NearestStanding(const std::string& kind) const;
     /// Of the kinds given, the one that has a standing object nearest to the hero; the first if none stands.
     std::string NearestStandingKind(std::initializer_list<std::string> kinds) const;
@@ -87,6 +88,8 @@ protected:
     /// The save of a player who has laid the bridge and broken the Quarry's camp, carrying what the Ridge's boat costs:
     /// the Quarry comes in at the start, and the Ridge as the hero walks to the Quarry's east opening.
     void SaveWithTheQuarryOpen();
+    /// The save of a new player who has laid the bridge and carries nothing: the Quarry comes in at the start.
+    void SaveWithTheBridgeLaid();
     /// The Ridge comes in as the Quarry brings it in.
     void BringInTheRidge();
     /// The Ridge comes in, and the hero stands on the near rim of its gap, at the Quarry's east side.

@@ -41,6 +41,8 @@ bool TestPlayer::WalkTo(const Transform& walker, const Vec3& target, float near,
     return arrived;
 }
 
+// Exactly where the finger came down the pad gives no direction, and the walker would keep the last one; a hair off
+// that point, the way it went, is too short a push to walk, so the walker comes to rest.
 bool TestPlayer::WalkHolding(const Transform& walker, const Vec3& target, float near, double maxSeconds) {
     const Vec2 from = finger;
     const bool arrived = Steer(from, walker, target, near, maxSeconds);

@@ -29,8 +29,8 @@ public:
     /// the walker stands within `near` of it on the ground, then lifts the finger. False if it is not there in time.
     bool WalkTo(const Transform& walker, const Vec3& target, float near = 0.5f, double maxSeconds = 10);
 
-    /// The same with the finger already down where it came down, and still down at the end, back at that point so
-    /// that the walker stops. False if it is not there in time.
+    /// The same with the finger already down where it came down, and still down at the end, back on that point
+    /// so that the walker comes to rest. False if it is not there in time.
     bool WalkHolding(const Transform& walker, const Vec3& target, float near = 0.5f, double maxSeconds = 10);
     /// Walks toward the target as `WalkTo` does until the walker is gone, as it goes when walking into a way to another
     /// map reloads the game, then lifts the finger. False if the walker is still there in time.

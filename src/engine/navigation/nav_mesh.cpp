@@ -23,9 +23,22 @@ std::vector<Scene*> ScenesWithGround() {
     return found;
 }
 
+/// Every agent avoids with the crowd's first set of avoidance parameters, sampled as finely as the settings say.
+void SetAvoidance(dtCrowd& crowd) {
+    const CrowdAvoidance& avoidance = ProcessWide<Settings>().avoidance;
+    dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(0);
+    params.adaptiveDivs = static_cast<unsigned char>(avoidance.divisions);
+    params.adaptiveRings = static_cast<unsigned char>(avoidance.rings);
+    params.adaptiveDepth = static_cast<unsigned char>(avoidance.depth);
+    crowd.setObstacleAvoidanceParams(0, &params);
+}
+
 dtCrowd* CreateCrowd(const dtNavMesh& mesh) {
     dtCrowd* crowd = dtAllocCrowd();
-    if (crowd && crowd->init(MAX_AGENTS, MAX_AGENT_RADIUS, const_cast<dtNavMesh*>(&mesh))) return crowd;
+    if (crowd && crowd->init(MAX_AGENTS, MAX_AGENT_RADIUS, const_cast<dtNavMesh*>(&mesh))) {
+        SetAvoidance(*crowd);
+        return crowd;
+    }
     dtFreeCrowd(crowd);
     return nullptr;
 }

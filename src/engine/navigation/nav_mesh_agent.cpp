@@ -49,6 +49,19 @@ Vec3 ToVec3(const float* xyz) {
     return {xyz[0], xyz[1], xyz[2]};
 }
 
+/// The way left through the corners that the crowd found for the agent this step, the last of which is its
+/// destination: the whole straight path, without searching it again.
+float DistanceThroughCorners(const dtCrowdAgent& agent) {
+    Vec3 position = ToVec3(agent.npos);
+    float distance = 0;
+    for (int i = 0; i < agent.ncorners; ++i) {
+        const Vec3 corner = ToVec3(&agent.cornerVerts[3 * i]);
+        distance += glm::distance(position, corner);
+        position = corner;
+    }
+    return distance;
+}
+
 }  // namespace
 
 void NavMeshAgent::Describe(Fields& fields) {
@@ -199,7 +212,7 @@ void NavMeshAgent::CheckArrival(NavMeshState& state) {
     const dtCrowdAgent& agent = *CrowdAgent();
     if (!destination || isArrived || agent.targetState != DT_CROWDAGENT_TARGET_VALID) return;
     const bool isLastCorner = agent.ncorners > 0 && (agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END);
-    if (!isLastCorner || RemainingDistance() > std::max(stoppingDistance, ARRIVAL_DISTANCE)) return;
+    if (!isLastCorner || DistanceThroughCorners(agent) > std::max(stoppingDistance, ARRIVAL_DISTANCE)) return;
     isArrived = true;
     StandStill(state);
 }

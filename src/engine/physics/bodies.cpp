@@ -153,6 +153,7 @@ void PhysicsWorld::Reshape(PhysicsBody& body) {
     const btTransform objectPose =
         body.body->getWorldTransform() * btTransform(btQuaternion::getIdentity(), ToBullet(-body.centerOfMass));
     body.centerOfMass = CenterOf(body.parts);
+    const LayerMask before = body.sim.layers;
     body.sim.layers = {};
     for (const ColliderProxy* part : body.parts) body.sim.layers.bits |= 1u << part->layer;
     for (int i = 0; i < shape.getNumChildShapes(); ++i) {
@@ -165,6 +166,9 @@ void PhysicsWorld::Reshape(PhysicsBody& body) {
     ApplySettings(body);
     if (!body.isInWorld) return;
     Simulation().updateSingleAabb(body.body.get());
+    // The pair filter weighed the body's layers when it first overlapped what is round it: a part on a new layer
+    // may meet some of that.
+    if ((body.sim.layers.bits & ~before.bits) != 0) PairAgain(*body.body);
     contacts->Mark(body.sim);
 }
 

@@ -44,8 +44,17 @@ int FilterMask(const SimObject& object) {
     return body ? static_cast<int>(body->id) : 0;
 }
 
+/// Whether the bounds that the broadphase has of an object hold these.
+bool Holds(const btBroadphaseProxy& handle, const btVector3& min, const btVector3& max) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (min[axis] < handle.m_aabbMin[axis] || max[axis] > handle.m_aabbMax[axis]) return false;
+    }
+    return true;
+}
+
 /// Lets in the pairs that can touch: a trigger and anything, or two solids of which one is moved by the simulation,
-/// never two of one body. The layers of a body's parts are weighed part by part.
+/// never two of one body. A lone collider and a body pair if its layer meets one of the body's parts' layers, which
+/// are weighed again part by part; two bodies always pair.
 struct PairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
         const int body = proxy0->m_collisionFilterMask;
@@ -54,8 +63,26 @@ struct PairFilter : btOverlapFilterCallback {
         const int b = proxy1->m_collisionFilterGroup;
         const bool hasTrigger = ((a | b) & FILTER_TRIGGER) != 0;
         if (!hasTrigger && !IsMoving(SimOfProxy(proxy0)) && !IsMoving(SimOfProxy(proxy1))) return false;
-        return (a & b & FILTER_LONE) == 0 || ProcessWide<Layers>().Meet(a & FILTER_LAYER, b & FILTER_LAYER);
+        const Layers& layers = ProcessWide<Layers>();
+        if ((a & b & FILTER_LONE) != 0) return layers.Meet(a & FILTER_LAYER, b & FILTER_LAYER);
+        if (((a | b) & FILTER_LONE) == 0) return true;
+        const bool isFirstLone = (a & FILTER_LONE) != 0;
+        const int layer = (isFirstLone ? a : b) & FILTER_LAYER;
+        return (layers.meets[layer].bits & SimOfProxy(isFirstLone ? proxy1 : proxy0).layers.bits) != 0;
     }
+};
+
+/// Offers the broadphase's pair cache every object whose bounds meet a body's, for the pair filter to weigh afresh.
+struct PairOffer : btBroadphaseAabbCallback {
+    PairOffer(btOverlappingPairCache& pairCache, btBroadphaseProxy& offered) : cache(pairCache), body(offered) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (proxy != &body) cache.addOverlappingPair(const_cast<btBroadphaseProxy*>(proxy), &body);
+        return true;
+    }
+
+    btOverlappingPairCache& cache;
+    btBroadphaseProxy& body;
 };
 
 bool PartsMeet(const btCollisionShape* first, const btCollisionShape* second) {
@@ -343,15 +370,27 @@ void PhysicsWorld::Queue(PhysicsBody& body) {
 }
 
 void PhysicsWorld::Synchronise() {
+    Synchronise(true);
+}
+
+void PhysicsWorld::Synchronise(bool withTriggers) {
     // Bodies first, so that their parts are measured against the pose that the bodies will have.
     for (size_t i = 0; i < queuedBodies.size(); ++i) {
         if (Rigidbody* rigidbody = queuedBodies[i]; rigidbody && rigidbody->body) Synchronise(*rigidbody->body);
     }
     queuedBodies.clear();
+    size_t kept = 0;
     for (size_t i = 0; i < queuedColliders.size(); ++i) {
-        if (Collider* collider = queuedColliders[i]; collider && collider->proxy) Synchronise(*collider->proxy);
+        Collider* collider = queuedColliders[i];
+        if (!collider || !collider->proxy) continue;
+        if (collider->proxy->isTrigger && !withTriggers) {
+            if (kept != i) queuedColliders[kept] = std::move(queuedColliders[i]);
+            ++kept;
+            continue;
+        }
+        Synchronise(*collider->proxy);
     }
-    queuedColliders.clear();
+    queuedColliders.resize(kept);
 }
 
 void PhysicsWorld::Synchronise(ColliderProxy& proxy) {
@@ -362,7 +401,7 @@ void PhysicsWorld::Synchronise(ColliderProxy& proxy) {
     if (!isResized && IsSamePose(volume, proxy.volume)) return;
     proxy.volume = volume;
     if (isResized) proxy.shape = Reshaped(proxy);
-    proxy.IsPart() ? Reshape(*proxy.body) : Place(proxy);
+    proxy.IsPart() ? Reshape(*proxy.body) : Place(proxy, isResized);
 }
 
 std::unique_ptr<btCollisionShape> PhysicsWorld::Reshaped(ColliderProxy& proxy) {
@@ -378,17 +417,38 @@ std::unique_ptr<btCollisionShape> PhysicsWorld::Reshaped(ColliderProxy& proxy) {
     return shape;
 }
 
-void PhysicsWorld::Place(ColliderProxy& proxy) {
+void PhysicsWorld::Place(ColliderProxy& proxy, bool isResized) {
     btCollisionObject& object = *proxy.object;
-    if (!proxy.isTrigger) WakeBodiesNear(object);
+    if (proxy.isTrigger) {
+        object.setWorldTransform(ToBullet(proxy.volume.center, proxy.volume.rotation));
+        PlaceTriggerBounds(object, isResized);
+        contacts->Mark(proxy.sim);
+        return;
+    }
+    WakeBodiesNear(object);
     object.setWorldTransform(ToBullet(proxy.volume.center, proxy.volume.rotation));
     library->world.updateSingleAabb(&object);
-    if (!proxy.isTrigger) WakeBodiesNear(object);
+    WakeBodiesNear(object);
     contacts->Mark(proxy.sim);
 }
 
+void PhysicsWorld::PlaceTriggerBounds(btCollisionObject& object, bool isResized) {
+    // What a trigger touches is tested against its shape where it stands, so bounds wider than it only let a few more
+    // pairs be tested; a walker's wide sense meets many objects in the broadphase, and is sent there every few steps
+    // instead of every step.
+    constexpr btScalar SLACK = 0.5f;
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    btBroadphaseProxy& handle = *object.getBroadphaseHandle();
+    if (!isResized && Holds(handle, min, max)) return;
+    const btVector3 slack(SLACK, SLACK, SLACK);
+    library->broadphase.setAabb(&handle, min - slack, max + slack, &library->dispatcher);
+}
+
 void PhysicsWorld::Simulate(float deltaTime) {
-    Synchronise();
+    // The step never simulates a trigger, and what it senses is tested after the step: a trigger that moves with a
+    // body goes to the broadphase once, where the step has put the body, and not a second time before it.
+    Synchronise(false);
     library->world.stepSimulation(deltaTime, 0);
     WriteBack();
     Synchronise();
@@ -414,6 +474,13 @@ void PhysicsWorld::WriteBack() {
         body->syncedVersion = transform.Version();
         contacts->Mark(body->sim);
     }
+}
+
+void PhysicsWorld::PairAgain(btCollisionObject& object) {
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    PairOffer offer(*library->broadphase.getOverlappingPairCache(), *object.getBroadphaseHandle());
+    library->broadphase.aabbTest(min, max, offer);
 }
 
 void PhysicsWorld::WakeBodiesNear(const btCollisionObject& object) {

@@ -127,16 +127,22 @@ private:
 
     void JoinAsPart(ColliderProxy& proxy);
     void JoinAlone(ColliderProxy& proxy);
+    /// Triggers left out stay queued for the next synchronisation.
+    void Synchronise(bool withTriggers);
     void Synchronise(ColliderProxy& proxy);
     /// Gives the simulation a shape of the proxy's new size, and returns it.
     std::unique_ptr<btCollisionShape> Reshaped(ColliderProxy& proxy);
     /// Puts a lone collider where its volume is.
-    void Place(ColliderProxy& proxy);
+    void Place(ColliderProxy& proxy, bool isResized = false);
+    /// Hands the broadphase a trigger's bounds, with some slack, unless its last ones still hold it.
+    void PlaceTriggerBounds(btCollisionObject& object, bool isResized);
     void Synchronise(PhysicsBody& body);
     void Reshape(PhysicsBody& body);
     void ApplySettings(PhysicsBody& body);
     void WriteBack();
     void WakeBodiesNear(const btCollisionObject& object);
+    /// Offers the pair filter again what overlaps the object.
+    void PairAgain(btCollisionObject& object);
 
     std::unique_ptr<Library> library;
     std::unique_ptr<Contacts> contacts;

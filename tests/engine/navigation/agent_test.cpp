@@ -184,26 +184,32 @@ TEST_F(Agents, AStoppedOrDisabledAgentNeverMovesItsObject) {
     }
 }
 
-TEST_F(Agents, TwoAgentsCrossingDoNotPassThroughEachOther) {
-    NavMeshAgent& a = Load("open", R"(
+TEST_F(Agents, TwoAgentsCrossingDoNotPassThroughEachOtherHoweverFinelyTheyAvoid) {
+    // The library's fine sampling, the game's, and the coarsest that still looks a little ahead.
+    for (const char* avoidance : {"{divisions: 7, rings: 2, depth: 5}", "{divisions: 5, rings: 2, depth: 2}",
+                                  "{divisions: 5, rings: 1, depth: 1}"}) {
+        SCOPED_TRACE(avoidance);
+        Write("settings.yaml", fmt::format("avoidance: {}", avoidance));
+        NavMeshAgent& a = Load("open", R"(
 - {template: walker, name: A, position: [-6, 0, 0]}
 - {template: walker, name: B, position: [6, 0, 0.1]})");
-    NavMeshAgent& b = Find<NavMeshAgent>("B");
-    a.SetDestination({6, 0, 0});
-    b.SetDestination({-6, 0, 0});
+        NavMeshAgent& b = Find<NavMeshAgent>("B");
+        a.SetDestination({6, 0, 0});
+        b.SetDestination({-6, 0, 0});
 
-    float closest = 100;
-    const bool areThere = RunUntil([&] {
-        closest = std::min(closest, glm::distance(a.GetTransform().Position(), b.GetTransform().Position()));
-        return glm::distance(a.GetTransform().Position(), Vec3(6, 0, 0)) < 0.3f &&
-               glm::distance(b.GetTransform().Position(), Vec3(-6, 0, 0)) < 0.3f;
-    });
-    EXPECT_TRUE(areThere);
-    EXPECT_GT(closest, 0.8f);
-    // Once past each other, neither keeps the other off its destination.
-    RunFor(1);
-    EXPECT_THAT(a.GetTransform().Position(), IsNear(Vec3(6, 0, 0), 0.15f));
-    EXPECT_THAT(b.GetTransform().Position(), IsNear(Vec3(-6, 0, 0), 0.15f));
+        float closest = 100;
+        const bool areThere = RunUntil([&] {
+            closest = std::min(closest, glm::distance(a.GetTransform().Position(), b.GetTransform().Position()));
+            return glm::distance(a.GetTransform().Position(), Vec3(6, 0, 0)) < 0.3f &&
+                   glm::distance(b.GetTransform().Position(), Vec3(-6, 0, 0)) < 0.3f;
+        });
+        EXPECT_TRUE(areThere);
+        EXPECT_GT(closest, 0.8f);
+        // Once past each other, neither keeps the other off its destination.
+        RunFor(1);
+        EXPECT_THAT(a.GetTransform().Position(), IsNear(Vec3(6, 0, 0), 0.15f));
+        EXPECT_THAT(b.GetTransform().Position(), IsNear(Vec3(-6, 0, 0), 0.15f));
+    }
 }
 
 TEST_F(Agents, TheMeshOfAMapLoadedNextToAnotherJoinsIt) {
@@ -276,6 +282,11 @@ TEST_F(Agents, FaultyNavigationSettingsAreContentErrors) {
                                      testing::AllOf(testing::HasSubstr("'agentRadius' must be above 0"),
                                                     testing::HasSubstr("'maxSlopeDegrees' must be from 0 to below 90"),
                                                     testing::HasSubstr("agentHeight"))));
+    Write("settings.yaml", "avoidance: {divisions: 0, rings: 5, depth: 9}");
+    EXPECT_THAT([&] { Boot(); }, testing::ThrowsMessage<ContentError>(
+                                     testing::AllOf(testing::HasSubstr("'divisions' must be from 1 to 32"),
+                                                    testing::HasSubstr("'rings' must be from 1 to 4"),
+                                                    testing::HasSubstr("'depth' must be from 1 to 8"))));
 }
 
 TEST_F(Agents, FaultyAgentSizesAreContentErrors) {

@@ -76,6 +76,21 @@ TEST_F(Triggers, ATriggerIgnoresWhatTheMatrixKeepsApartItsOwnBodyAndWhatIsInNoWo
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
+// The broadphase pairs a trigger and a body only where the trigger's layer meets one of the body's parts'.
+TEST_F(Triggers, ABodyThatGainsAPartOnALayerThatTheTriggerMeetsIsMetAtOnce) {
+    Spawn("[{name: Zone, layer: Ghost, behaviours: [BoxCollider: {size: 2, isTrigger: true}, Listener]}]");
+    Spawn(R"(
+- name: Crate
+  behaviours: [Rigidbody: {useGravity: false}, SphereCollider, Listener]
+  children: [{name: Foot, layer: Ground, behaviours: [SphereCollider: {radius: 0.2, enabled: false}, Listener]}])");
+    Step(2);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    // Within the crate's bounds, so the body's bounds do not change.
+    Find<SphereCollider>("Crate/Foot").SetEnabled(true);
+    Step();
+    EXPECT_THAT(TakeHeard(), ElementsAre("Zone: enter Foot", "Foot: enter Zone"));
+}
+
 TEST_F(Triggers, SwitchingOffReportsNoExitAndSwitchingOnAgainAFreshEnter) {
     struct Case {
         const char* what;
@@ -129,6 +144,33 @@ TEST_F(TriggerCallbacks, ComeInARepeatableOrderAndDropThoseOfACollidersThatAnEar
 - {name: Second, behaviours: [SphereCollider, Listener]})");
     Step();
     EXPECT_THAT(TakeHeard(), ElementsAre("Zone: enter First", "First: enter Zone"));
+}
+
+// A walker's sense moves a little every step, and the broadphase hears of it only every few steps: what it meets is
+// still what its sphere touches, wherever it has crept to, and whatever size it has become.
+TEST_F(Triggers, ASenseThatCreepsInSmallStepsMeetsWhatItsSphereTouchesThere) {
+    Spawn("[{name: Post, position: [3, 0, 0], behaviours: [BoxCollider, Listener]}]");
+    SceneObject& sense = Spawn("[{name: Sense, behaviours: [SphereCollider: {radius: 2, isTrigger: true}, Listener]}]");
+    Step();
+    const auto creepUntilHeard = [&](float step) {
+        for (int i = 0; i < 40 && Listener::heard.empty(); ++i) {
+            sense.transform.SetPosition(sense.transform.Position() + Vec3(step, 0, 0));
+            Step();
+        }
+        return sense.transform.Position().x;
+    };
+    // The post's face is at 2.5: the sphere touches it once its centre is past 0.5.
+    EXPECT_THAT(creepUntilHeard(0.03f), FloatNear(0.51f, 0.03f));
+    EXPECT_THAT(TakeHeard(), ElementsAre("Post: enter Sense", "Sense: enter Post"));
+    EXPECT_THAT(creepUntilHeard(-0.03f), FloatNear(0.48f, 0.03f));
+    EXPECT_THAT(TakeHeard(), ElementsAre("Post: exit Sense", "Sense: exit Post"));
+
+    Find<SphereCollider>("Sense").SetRadius(2.2f);
+    Step();
+    EXPECT_THAT(TakeHeard(), ElementsAre("Post: enter Sense", "Sense: enter Post"));
+    Find<SphereCollider>("Sense").SetRadius(1.8f);
+    Step();
+    EXPECT_THAT(TakeHeard(), ElementsAre("Post: exit Sense", "Sense: exit Post"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The first camp, in the Quarry, played through the pointer: the hero pays the bridge and walks up, the camp sends out
-// its enemies, they come round what stands in their way and hurt the hero; the hero knocks the camp down, and it is
-// still down after the process starts anew. A barrel from the pile by the track, swung into the band, blows up among
-// them. A fall shows the panel, reloads and is counted.
+// The first camp, in the Quarry, played through the pointer from a save with the bridge laid: the hero walks over and
+// up the track, the camp sends out its enemies, they come round what stands in their way and hurt the hero; the hero
+// knocks the camp down, and it is still down after the process starts anew. A barrel from the pile in the meadow,
+// swung into the band, blows up among them. A fall shows the panel, reloads and is counted.
 #include "engine/core/clock.h"
 #include "framework/ecs/entity.h"
 #include "game/combat/effects/explosion.h"
@@ -47,6 +47,7 @@ protected:
 };
 
 TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown) {
+    SaveWithTheBridgeLaid();
     StartGame();
     CrossBridge();
     ASSERT_FALSE(HasFailure());
@@ -54,18 +55,22 @@ TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown)
     ASSERT_TRUE(WalkThrough({CampTrack(), camp + Vec3(-5, 0, -4)}, 1.0f)) << "along the track to the camp";
     EXPECT_TRUE(CampComponent<EnemySpawnerComponent>().isSpawning) << "the hero woke it";
 
-    // The enemies find their way to the hero and strike.
-    ASSERT_TRUE(RunUntil([&] { return HeroHealth().currentHealth < 100; }, 20)) << "hurt by an enemy";
-    ASSERT_FALSE(Enemies().empty());
+    // The enemies come out, find their way to the hero and strike.
     HealthComponent& tent = CampComponent<HealthComponent>();
+    ASSERT_TRUE(RunUntil([&] { return !Enemies().empty(); }, 5)) << "the band comes out";
     EXPECT_GT(tent.CurrentMaxHealth(), 1000) << "it cannot be broken while it sends out its first band";
+    // A band that crowds round a hero who stands still can jostle itself just out of reach; he then steps up.
+    const auto hurt = [&] { return HeroHealth().currentHealth < 100; };
+    for (int tries = 0; tries < 3 && !RunUntil(hurt, 8) && !Enemies().empty(); ++tries)
+        player.WalkTo(Hero(), Enemies().front()->owner->transform->Position(), 1.0f, 2);
+    ASSERT_TRUE(hurt()) << "hurt by an enemy";
 
     // The hero holds the finger down and the rope beats the band back; once the band is all out the camp can be
     // knocked down, which the rope does as any blow does. The hero is spared the fight meanwhile.
     Bus().OnSetHealthCannotBeDamaged(HeroHealth());
     int beaten = 0;
     Bus().OnRemovedEntity.Add([&](Zentho::Entity& entity) { beaten += entity.HasComponent<EnemyComponent>(); });
-    for (int round = 0; round < 40 && tent.CurrentMaxHealth() > 1000; ++round) {
+    for (int round = 0; round < 40 && (tent.CurrentMaxHealth() > 1000 || beaten == 0); ++round) {
         player.Press(TestPlayer::ScreenCentre());
         player.Hold(1);
         player.Release();
@@ -90,6 +95,7 @@ TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown)
 }
 
 TEST_F(CampFight, ABarrelTakenFromThePileGoesOffAtItsFirstBlowAndHurtsTheBand) {
+    SaveWithTheBridgeLaid();
     StartGame();
     CrossBridge();
     ASSERT_FALSE(HasFailure());
@@ -100,21 +106,22 @@ TEST_F(CampFight, ABarrelTakenFromThePileGoesOffAtItsFirstBlowAndHurtsTheBand) {
     ASSERT_TRUE(RunUntil([&] { return holding() != nullptr; }, 4)) << "the rope took a barrel";
     ASSERT_NE(holding()->owner->GetComponent<ExplosionComponent>(), nullptr);
 
-    // Carried toward the camp, which sends out its band, and swung into the first that comes near: the barrel goes
-    // off at the first blow.
+    // Carried over the open meadow toward the camp, which sends out its band. The hero waits there with the finger
+    // down, out of the rope's reach of the tent, and the rope swings the barrel into the first of the band that comes
+    // near: it goes off at the first blow.
     int explosions = 0, enemiesHurt = 0;
     Bus().OnExplode.Add([&](ExplosionComponent&) { ++explosions; });
     Bus().OnPassImmunityThenApplyDamage.Add(
         [&](HealthComponent& health, int) { enemiesHurt += health.owner->HasComponent<EnemyComponent>(); });
     const Vec3 camp = Find("Quarry/Camp").transform.Position();
-    player.WalkHolding(Hero(), camp + Vec3(-3, 0, -6.5), 1.0f, 6);
-    ASSERT_TRUE(RunUntil([&] { return !Enemies().empty(); }, 10)) << "the band came";
-    for (int tries = 0; tries < 10 && explosions == 0 && !Enemies().empty(); ++tries) {
-        player.WalkHolding(Hero(), Enemies().front()->owner->transform->Position(), 1.5f, 1);
-        RunFor(0.5);
-    }
+    EXPECT_TRUE(player.WalkHolding(Hero(), camp + Vec3(-6.5f, 0, -1), 0.8f, 6)) << "out in the meadow";
+    RunFor(0.6);
+    const Vec3 stopped = Hero().Position();
+    RunFor(0.5);
+    EXPECT_LT(glm::distance(Flat(Hero().Position()), Flat(stopped)), 0.2f) << "waits there, the finger still down";
+    EXPECT_EQ(explosions, 0) << "nothing on the way set it off";
+    ASSERT_TRUE(RunUntil([&] { return explosions > 0; }, 15)) << "the band came, and the barrel went off";
     player.Release();
-    ASSERT_TRUE(RunUntil([&] { return explosions > 0; }, 4)) << "it went off";
     EXPECT_FALSE(holding()) << "used up";
     EXPECT_GT(enemiesHurt, 0) << "and its blast reached back over the rope to the band";
 }

@@ -38,11 +38,13 @@ protected:
     MoveComponent* move = nullptr;
 };
 
-TEST_F(Moving, APadVectorSetsDirectionAndSpeedUnlessItIsZeroOrTheMoverIsOff) {
+TEST_F(Moving, APadVectorSetsDirectionAndSpeedTheCentreStopsTheWalkAndAnOffMoverIgnoresThem) {
     Bus().OnMove(*move, {0.3f, 0.4f});
+    EXPECT_FLOAT_EQ(move->moveSpeedMultiplier, 0.5f);
     Bus().OnMove(*move, {0, 0});
     EXPECT_EQ(move->currentDirection, Vec2(0.3f, 0.4f));
-    EXPECT_FLOAT_EQ(move->moveSpeedMultiplier, 0.5f);
+    EXPECT_EQ(move->moveSpeedMultiplier, 0) << "a finger back on the pad's centre stands the hero still";
+    Bus().OnMove(*move, {0.3f, 0.4f});
     Bus().OnDeactivateMoveComponent(*move);
     Bus().OnMove(*move, {1, 0});
     Bus().OnStopMoving(*move);

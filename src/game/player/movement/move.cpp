@@ -116,7 +116,12 @@ void MoveSystem::StartMoving(MoveComponent&) {
 }
 
 void MoveSystem::SetMoveDirection(MoveComponent& move, Vec2 direction) {
-    if (!move.isActive || LengthSquared(direction) < NO_DIRECTION) return;
+    if (!move.isActive) return;
+    // A finger back on the pad's centre stops the walk but keeps the facing: a zero direction has none to give.
+    if (LengthSquared(direction) < NO_DIRECTION) {
+        move.moveSpeedMultiplier = 0;
+        return;
+    }
     move.currentDirection = direction;
     move.moveSpeedMultiplier = glm::length(direction);
 }
