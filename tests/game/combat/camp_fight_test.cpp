@@ -1,13 +1,16 @@
 // The first camp, in the Quarry, played through the pointer from a save with the bridge laid: the hero walks over and
-// up the track, the camp sends out its enemies, they come round what stands in their way and hurt the hero; the hero
-// knocks the camp down, and it is still down after the process starts anew. A barrel from the pile in the meadow,
-// swung into the band, blows up among them. A fall shows the panel, reloads and is counted.
+// up the track, the camp sends out its enemies, they come looking the hero in the face, round what stands in their way
+// and hurt the hero; the hero knocks the camp down, and it is still down after the process starts anew. A barrel from
+// the pile in the meadow, swung into the band, blows up among them. A fall shows the panel, reloads and is counted.
+#include "engine/animation/aim_constraint.h"
 #include "engine/core/clock.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "framework/ecs/entity.h"
 #include "game/combat/effects/explosion.h"
 #include "game/combat/enemies/enemy.h"
+#include "game/combat/enemies/enemy_animation.h"
+#include "game/combat/enemies/enemy_move.h"
 #include "game/combat/enemies/enemy_spawner.h"
 #include "game/combat/health/health.h"
 #include "game/flow/game_manager.h"
@@ -74,6 +77,18 @@ TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown)
     for (int tries = 0; tries < 3 && !RunUntil(hurt, 8) && !Enemies().empty(); ++tries)
         player.WalkTo(Hero(), Enemies().front()->owner->transform->Position(), 1.0f, 2);
     ASSERT_TRUE(hurt()) << "hurt by an enemy";
+    // Each one that comes for the hero looks him in the face.
+    const Transform& face = Find("Hero/Face").transform;
+    int looking = 0;
+    for (EnemyComponent* enemy : Enemies()) {
+        if (!enemy->owner->GetComponent<EnemyMoveComponent>()->target) continue;
+        const Engine::AimConstraint* head = enemy->owner->GetComponent<EnemyAnimationComponent>()->headAim.Get();
+        ASSERT_NE(head, nullptr);
+        ASSERT_EQ(head->sources.size(), 1u);
+        EXPECT_EQ(head->sources.front().object.Get(), &face);
+        ++looking;
+    }
+    EXPECT_GT(looking, 0);
 
     // The hero holds the finger down and the rope beats the band back; once the band is all out the camp can be
     // knocked down, which the rope does as any blow does. The hero is spared the fight meanwhile.
