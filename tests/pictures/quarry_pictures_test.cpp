@@ -1,6 +1,7 @@
 // Pictures of the way into the Quarry, as a player sees it: the bridge paid and laid, the shore on arrival, the
 // forge on the left, the iron gate, the pit behind it with the treasury, the forge at work, the camp on the right and
-// a barrel from the stack there on its way at the camp. `KELVANE_PICTURES=DIR` keeps them.
+// a barrel from the stack there on its way at the camp; and the camp falling beside the hero in a warm flash.
+// `KELVANE_PICTURES=DIR` keeps them.
 #include "game/economy/payment/buildings.h"
 #include "game/player/swing/swing.h"
 #include "game/player/swing/swing_grab.h"
@@ -63,6 +64,19 @@ TEST_F(QuarryPictures, TheBridgeTheShoreTheGateThePitTheForgeAndTheCamp) {
     player.Release();
     RunFor(0.15);
     photographer.Shoot(folder / "quarry-10-throw.png");
+}
+
+TEST_F(QuarryPictures, TheCampFallsBesideTheHeroInAWarmFlash) {
+    SaveWithTheBridgeLaid();
+    StartGame();
+    Photographer photographer;
+    CrossBridge();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(WalkThrough({Vec3(-3, 0, 53.5), Find("Quarry/Camp").transform.Position() + Vec3(-5, 0, -4)}, 1.0f));
+    BreakCampBeside("Quarry/Camp");
+    ASSERT_FALSE(HasFatalFailure());
+    RunFor(0.1);
+    photographer.Shoot(folder / "quarry-11-camp-falls.png");
 }
 
 }  // namespace

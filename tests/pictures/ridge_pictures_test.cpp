@@ -26,7 +26,7 @@ TEST_F(RidgePictures, TheGapTheStorehouseTheCampAndTheHarbour) {
     ASSERT_TRUE(WalkThrough({Vec3(3, 0, 55), Vec3(13, 0, 61)})) << "to the Quarry's east opening";
     ASSERT_TRUE(RunUntil([] { return World::Get().FindScene("ridge") != nullptr; }, 2)) << "the Ridge is in";
     ASSERT_TRUE(player.WalkTo(Hero(), Vec3(18, 0, 62), 0.6f, 4)) << "onto the near rim";
-    RunFor(1.5);  // the camera catches up
+    RunFor(3);  // the camera catches up, and draws back over the gap
     photographer.Shoot(folder / "ridge-1-gap.png");
 
     const ValleyJumper& jumper = Find<ValleyJumper>("Ridge/Gap/Jumper");

@@ -399,4 +399,18 @@ void ShippedGame::KnockDownCamp(std::string_view camp, std::string_view map) {
     }
 }
 
+void ShippedGame::BreakCampBeside(std::string_view camp) {
+    Bus().OnSetHealthCannotBeDamaged(HeroComponent<HealthComponent>());
+    HealthComponent& tent = ComponentAt<HealthComponent>(camp);
+    // A tent that is sending out its first band cannot be broken: its health is lifted far above its own meanwhile.
+    for (int round = 0; round < 40 && tent.CurrentMaxHealth() > tent.baseMaxHealth; ++round) StrikeAtCamp(camp);
+    ASSERT_EQ(tent.CurrentMaxHealth(), tent.baseMaxHealth) << "the band is out";
+    ASSERT_TRUE(player.WalkTo(Hero(), Find(camp).transform.Position() + Vec3(2.2f, 0, -0.8f), 0.3f, 4))
+        << "right beside the tent";
+    while (!tent.isDead) {
+        Bus().OnPassImmunityThenApplyDamage(tent, 40);
+        Step();
+    }
+}
+
 }  // namespace Testing

@@ -126,6 +126,9 @@ protected:
     /// Stands before a camp's tent with the finger down, the rope beating whatever comes out, until the tent is down.
     /// A fall reloads the map that the hero is on, and the hero walks up again. The falls are counted.
     void KnockDownCamp(std::string_view camp, std::string_view map);
+    /// The rope beats a camp's first band out, the hero spared the fight, until the tent can be broken; then the hero
+    /// stands right beside it and breaks it with blows over the bus, as the rope alone takes long.
+    void BreakCampBeside(std::string_view camp);
     void FellNearestTree() { FellNearest("tree"); }
     Kelvane::HealthComponent* NearestStandingTree() const { return NearestStanding("tree"); }
     void CollectWood() { CollectPickups(); }

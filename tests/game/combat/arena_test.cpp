@@ -1,5 +1,5 @@
 // The staged dungeon room over the shipped base scene: the hero crosses each hazard on real contacts, the staged
-// enemies set off, and a barrel's blast hurts enemies but not the hero.
+// enemies set off, a beaten thief drops heavily, and a barrel's blast hurts enemies but not the hero.
 #include "engine/core/clock.h"
 #include "framework/ecs/entity.h"
 #include "game/combat/effects/explosion.h"
@@ -72,7 +72,14 @@ TEST_F(Arena, TheStagedEnemiesSetOffAndTheBruteStandsHurt) {
     Bus().OnApplyDamageUntilDie(HealthAt("Arena/Thief"));
     Bus().OnApplyDamageUntilDie(HealthAt("Arena/Goblin"));
     ASSERT_EQ(remains.size(), 2u);
-    RunFor(1);
+    // The thief's head is pulled down harder than its weight alone, so that the limp body is down in well under half
+    // a second instead of teetering on its chest.
+    const auto ragdoll = std::ranges::find_if(
+        remains, [](const Zentho::Entity* remain) { return remain->HasComponent<RagdollFaderComponent>(); });
+    ASSERT_NE(ragdoll, remains.end());
+    const Transform& head = (*ragdoll)->sceneObject->Find("Head")->transform;
+    EXPECT_TRUE(RunUntil([&] { return head.Position().y < 0.3f; }, 0.45)) << "the head still at " << head.Position().y;
+    RunFor(0.6);
     for (Zentho::Entity* remain : remains) EXPECT_TRUE(remain->sceneObject->IsActiveSelf());
     RunFor(1.5);
     for (Zentho::Entity* remain : remains) EXPECT_FALSE(remain->sceneObject->IsActiveSelf());

@@ -1,12 +1,16 @@
 // The first camp, in the Quarry, played through the pointer from a save with the bridge laid: the hero walks over and
-// up the track, the camp sends out its enemies, they come round what stands in their way and hurt the hero; the hero
-// knocks the camp down, and it is still down after the process starts anew. A barrel from the pile in the meadow,
-// swung into the band, blows up among them. A fall shows the panel, reloads and is counted.
+// up the track, the camp sends out its enemies, they come looking the hero in the face, round what stands in their way
+// and hurt the hero; the hero knocks the camp down, and it is still down after the process starts anew. A barrel from
+// the pile in the meadow, swung into the band, blows up among them. A fall shows the panel, reloads and is counted.
+#include "engine/animation/aim_constraint.h"
 #include "engine/core/clock.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "framework/ecs/entity.h"
 #include "game/combat/effects/explosion.h"
 #include "game/combat/enemies/enemy.h"
+#include "game/combat/enemies/enemy_animation.h"
+#include "game/combat/enemies/enemy_move.h"
 #include "game/combat/enemies/enemy_spawner.h"
 #include "game/combat/health/health.h"
 #include "game/flow/game_manager.h"
@@ -14,6 +18,7 @@
 #include "game/player/swing/swing.h"
 #include "game/player/swing/swing_grab.h"
 #include "game/player/throwables/grabbable.h"
+#include "game/world/camera/camera_vfx_overlay_sender.h"
 #include "shipped/shipped_game.h"
 #include "support/test_player.h"
 
@@ -45,15 +50,22 @@ protected:
 
     /// Where the track to the camp leaves the Quarry's path.
     static Vec3 CampTrack() { return {-3, 0, 53.5}; }
+
+    /// From a save with the bridge laid, over it and up the track to within the camp's sight.
+    void WalkUpToTheCamp() {
+        SaveWithTheBridgeLaid();
+        StartGame();
+        CrossBridge();
+        ASSERT_FALSE(HasFailure());
+        const Vec3 camp = Find("Quarry/Camp").transform.Position();
+        ASSERT_TRUE(WalkThrough({CampTrack(), camp + Vec3(-5, 0, -4)}, 1.0f)) << "along the track to the camp";
+    }
 };
 
 TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown) {
-    SaveWithTheBridgeLaid();
-    StartGame();
-    CrossBridge();
-    ASSERT_FALSE(HasFailure());
+    WalkUpToTheCamp();
+    if (HasFatalFailure()) return;
     const Vec3 camp = Find("Quarry/Camp").transform.Position();
-    ASSERT_TRUE(WalkThrough({CampTrack(), camp + Vec3(-5, 0, -4)}, 1.0f)) << "along the track to the camp";
     EXPECT_TRUE(CampComponent<EnemySpawnerComponent>().isSpawning) << "the hero woke it";
 
     // The enemies come out, find their way to the hero and strike.
@@ -65,6 +77,18 @@ TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown)
     for (int tries = 0; tries < 3 && !RunUntil(hurt, 8) && !Enemies().empty(); ++tries)
         player.WalkTo(Hero(), Enemies().front()->owner->transform->Position(), 1.0f, 2);
     ASSERT_TRUE(hurt()) << "hurt by an enemy";
+    // Each one that comes for the hero looks him in the face.
+    const Transform& face = Find("Hero/Face").transform;
+    int looking = 0;
+    for (EnemyComponent* enemy : Enemies()) {
+        if (!enemy->owner->GetComponent<EnemyMoveComponent>()->target) continue;
+        const Engine::AimConstraint* head = enemy->owner->GetComponent<EnemyAnimationComponent>()->headAim.Get();
+        ASSERT_NE(head, nullptr);
+        ASSERT_EQ(head->sources.size(), 1u);
+        EXPECT_EQ(head->sources.front().object.Get(), &face);
+        ++looking;
+    }
+    EXPECT_GT(looking, 0);
 
     // The hero holds the finger down and the rope beats the band back; once the band is all out the camp can be
     // knocked down, which the rope does as any blow does. The hero is spared the fight meanwhile.
@@ -78,10 +102,13 @@ TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown)
     }
     EXPECT_GT(beaten, 0) << "the rope beat enemies";
     ASSERT_LT(tent.CurrentMaxHealth(), 1000);
+    int flashes = 0;
+    Bus().OnPlayCameraVFXCustomOverlay.Add([&](Sprite*, Color) { ++flashes; });
     while (!tent.isDead) {
         Bus().OnPassImmunityThenApplyDamage(tent, 40);
         Step();
     }
+    EXPECT_EQ(flashes, 0) << "a camp that falls away from the hero flashes nothing";
     EXPECT_FALSE(CampComponent<EnemySpawnerComponent>().isActive);
     EXPECT_TRUE(Find("Quarry/Camp/Wreck").IsActiveSelf());
 
@@ -93,6 +120,25 @@ TEST_F(CampFight, TheCampsEnemiesComeForTheHeroAndTheCampOnceDestroyedStaysDown)
     ASSERT_TRUE(WalkThrough({CampTrack(), camp + Vec3(-4, 0, -3)}, 1.0f));
     RunFor(5);
     EXPECT_TRUE(Enemies().empty()) << "a destroyed camp sends out nobody";
+}
+
+// Broken with the hero right beside it, the camp flashes one warm overlay round the screen's edge,
+// which fades again.
+TEST_F(CampFight, ACampBrokenBesideTheHeroFlashesRoundTheScreen) {
+    WalkUpToTheCamp();
+    if (HasFatalFailure()) return;
+    std::vector<Color> flashes;
+    Bus().OnPlayCameraVFXCustomOverlay.Add([&](Sprite*, Color color) { flashes.push_back(color); });
+    BreakCampBeside("Quarry/Camp");
+    ASSERT_FALSE(HasFatalFailure());
+
+    ASSERT_EQ(flashes.size(), 1U) << "one flash, as it fell";
+    const std::vector<Color>& warm = CampComponent<CameraVFXOverlaySenderComponent>().overlayColors;
+    EXPECT_NE(std::ranges::find(warm, flashes.front()), warm.end()) << "in one of the camp's colours";
+    const auto& slot = Find<Engine::Image>("ScreenEffects/SlotA");
+    EXPECT_EQ(slot.color, flashes.front()) << "shown in the first slot";
+    EXPECT_TRUE(RunUntil([&] { return Find<Engine::CanvasGroup>("ScreenEffects/SlotA").alpha < 0.01f; }, 1))
+        << "and faded";
 }
 
 TEST_F(CampFight, ABarrelTakenFromThePileGoesOffAtItsFirstBlowAndHurtsTheBand) {

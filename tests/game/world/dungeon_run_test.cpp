@@ -4,12 +4,14 @@
 #include "shipped/dungeon_run.h"
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/ui/label.h"
 #include "game/combat/enemies/enemy_brain.h"
 #include "game/combat/health/health.h"
 #include "game/economy/harvest/pickups.h"
 #include "game/economy/inventory/resource_items.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/scene_bridges/animation_events.h"
 #include "game/world/dungeons/dungeon_entrance_spawner.h"
 #include "game/world/interface/scale_bounce_animation.h"
 #include "game/world/interface/tutorial_arrow.h"
@@ -72,6 +74,24 @@ TEST_F(DungeonRun, LeavingTheGolemsHallLaysItToSleepAndComingBackWakesIt) {
 
     ASSERT_TRUE(player.WalkTo(Hero(), Vec3(-3, 0, 31), 0.4f));
     EXPECT_TRUE(RunUntil([&] { return brain.isActive && !rig.GetBool("boo_stoned"); }, 2)) << "awake once more";
+}
+
+// The animator's clip events reach the relayer on the rig as they reach any listener; the test raises the slam's.
+TEST_F(DungeonRun, TheGolemsSlamRaisesDustFromBothItsFeet) {
+    WriteSave(FOUR_MAPS);
+    StartGame();
+    ASSERT_TRUE(OpenTheWayIn());
+    RunFor(4);
+    ASSERT_TRUE(WalkIntoTheGate(CRYPT));
+    ASSERT_NO_FATAL_FAILURE(WalkTheWay(CRYPT));
+    const std::string rig = "Crypt/Golem/Model/Rig";
+    const ParticleSystem& left = Find<ParticleSystem>(rig + "/LegL/Dust");
+    const ParticleSystem& right = Find<ParticleSystem>(rig + "/LegR/Dust");
+    RunFor(1);
+    ASSERT_FALSE(left.IsEmitting() && right.IsEmitting());
+    Find<AnimationEventBroadcaster>(rig).TriggerEvent("attack");
+    EXPECT_TRUE(left.IsEmitting());
+    EXPECT_TRUE(right.IsEmitting());
 }
 
 TEST_F(DungeonRun, ABrokenCampGivesUpTwoPiecesOfAMapThatWaitToBePickedUp) {

@@ -18,6 +18,7 @@
 #include "game/economy/progression/quests.h"
 #include "game/flow/game_manager.h"
 #include "game/player/gadgets/valley_jumper.h"
+#include "game/world/camera/camera_rig.h"
 #include "game/world/maps.h"
 #include "shipped/shipped_game.h"
 #include "support/paths.h"
@@ -186,6 +187,35 @@ TEST_F(QuarryToRidge, TheQuarrysEastOpeningLeadsOntoTheRimAndTheRopeSwingsTheHer
     ASSERT_TRUE(player.WalkTo(Hero(), Vec3(18, 0, 62), 0.6f, 6)) << "onto the rim";
     EXPECT_TRUE(SwingAcross(Find<Kelvane::ValleyJumper>("Ridge/Gap/Jumper"), Vec3(39, 0, 62)));
     EXPECT_GT(Hero().Position().x, 33) << "on the far rim";
+}
+
+// The camera draws back while the hero is at the gap, on either rim and in the swing, and comes in again once the hero
+// has walked off a rim: onto the Ridge, and, after swinging back, into the Quarry.
+TEST_F(QuarryToRidge, TheCameraDrawsBackOverTheGapAndComesInAgainOffEitherRim) {
+    SaveWithTheQuarryOpen();
+    StartGame();
+    CrossBridge();
+    ASSERT_FALSE(HasFailure());
+    const CameraComponent& camera = ComponentAt<CameraComponent>("CameraRig");
+    const auto drawnBack = [&] { return glm::length(camera.currentPosOffset) > glm::length(camera.posOffset) + 5; };
+    const auto closeIn = [&] { return glm::distance(camera.currentPosOffset, camera.posOffset) < 0.5f; };
+    ASSERT_TRUE(WalkThrough({Vec3(3, 0, 55), Vec3(13, 0, 61)})) << "to the Quarry's east opening";
+    EXPECT_TRUE(closeIn()) << "the Quarry in the usual view";
+
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(18, 0, 62), 0.6f, 6)) << "onto the near rim";
+    EXPECT_TRUE(RunUntil(drawnBack, 6)) << "the view widens over the gap";
+    const ValleyJumper& jumper = Find<ValleyJumper>("Ridge/Gap/Jumper");
+    ASSERT_TRUE(SwingAcross(jumper, Vec3(39, 0, 62)));
+    EXPECT_TRUE(drawnBack()) << "and stays wide on the far rim";
+
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(52, 0, 62), 1.0f, 8)) << "onto the Ridge";
+    EXPECT_TRUE(RunUntil(closeIn, 10)) << "the view closes in on the Ridge";
+
+    ASSERT_TRUE(player.WalkTo(Hero(), Vec3(40, 0, 62), 0.8f, 8)) << "back onto the far rim";
+    EXPECT_TRUE(RunUntil(drawnBack, 6));
+    ASSERT_TRUE(SwingAcross(jumper, Vec3(21, 0, 62)));
+    ASSERT_TRUE(WalkThrough({Vec3(13, 0, 61.5), Vec3(6, 0, 57)})) << "back into the Quarry";
+    EXPECT_TRUE(RunUntil(closeIn, 10)) << "the view closes in on the Quarry";
 }
 
 }  // namespace
