@@ -193,6 +193,13 @@ void DungeonRun::RunThrough(const Dungeon& dungeon) {
     EXPECT_THAT(logged.Faults(), testing::IsEmpty()) << "no warning on the way";
 }
 
+void DungeonRun::WalkToTheBossHall(const Dungeon& dungeon) {
+    ASSERT_TRUE(OpenTheWayIn());
+    RunFor(4);
+    ASSERT_TRUE(WalkIntoTheGate(dungeon));
+    ASSERT_NO_FATAL_FAILURE(WalkTheWay(dungeon));
+}
+
 void DungeonRun::RestAtTheWellAndStirTheGolem() {
     ASSERT_TRUE(OpenTheWayIn());
     RunFor(4);

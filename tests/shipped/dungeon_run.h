@@ -50,6 +50,8 @@ protected:
     bool WalkIntoTheGate(const Dungeon& dungeon);
     /// Walks the dungeon's way, point by point, to the door of the boss's hall.
     void WalkTheWay(const Dungeon& dungeon);
+    /// From the island with four maps: opens a gate, walks into it and up to the door of the boss's hall.
+    void WalkToTheBossHall(const Dungeon& dungeon);
     /// Keeps the rope on the boss from just out of its reach until it falls.
     bool BeatTheBoss(const Dungeon& dungeon);
     /// Walks up to the chest, holds the finger until it bursts, and walks over what it threw out.

@@ -55,10 +55,7 @@ TEST_F(DungeonRun, TheFrostCavesChestStaysIcedInAndItsWayOutFallenUntilTheGiantF
 TEST_F(DungeonRun, LeavingTheGolemsHallLaysItToSleepAndComingBackWakesIt) {
     WriteSave(FOUR_MAPS);
     StartGame();
-    ASSERT_TRUE(OpenTheWayIn());
-    RunFor(4);
-    ASSERT_TRUE(WalkIntoTheGate(CRYPT));
-    ASSERT_NO_FATAL_FAILURE(WalkTheWay(CRYPT));
+    ASSERT_NO_FATAL_FAILURE(WalkToTheBossHall(CRYPT));
     const std::string golem = "Crypt/Golem";
     const auto& brain = *Find<Zentho::EntityComponent>(golem).owner->GetComponent<EnemyBrainComponent>();
     HealthComponent& health = HealthAt(golem);
@@ -80,10 +77,7 @@ TEST_F(DungeonRun, LeavingTheGolemsHallLaysItToSleepAndComingBackWakesIt) {
 TEST_F(DungeonRun, TheGolemsSlamRaisesDustFromBothItsFeet) {
     WriteSave(FOUR_MAPS);
     StartGame();
-    ASSERT_TRUE(OpenTheWayIn());
-    RunFor(4);
-    ASSERT_TRUE(WalkIntoTheGate(CRYPT));
-    ASSERT_NO_FATAL_FAILURE(WalkTheWay(CRYPT));
+    ASSERT_NO_FATAL_FAILURE(WalkToTheBossHall(CRYPT));
     const std::string rig = "Crypt/Golem/Model/Rig";
     const ParticleSystem& left = Find<ParticleSystem>(rig + "/LegL/Dust");
     const ParticleSystem& right = Find<ParticleSystem>(rig + "/LegR/Dust");
@@ -117,10 +111,7 @@ TEST_F(DungeonRun, ABrokenCampGivesUpTwoPiecesOfAMapThatWaitToBePickedUp) {
 TEST_F(DungeonRun, DyingAfterTheGolemFellStartsTheCryptAgainWithItsWayOutStillToBeWon) {
     WriteSave(FOUR_MAPS);
     StartGame();
-    ASSERT_TRUE(OpenTheWayIn());
-    RunFor(4);
-    ASSERT_TRUE(WalkIntoTheGate(CRYPT));
-    ASSERT_NO_FATAL_FAILURE(WalkTheWay(CRYPT));
+    ASSERT_NO_FATAL_FAILURE(WalkToTheBossHall(CRYPT));
     ASSERT_TRUE(BeatTheBoss(CRYPT));
     ASSERT_TRUE(RunUntil([&] { return Find("Crypt/Exit").IsActiveSelf(); }, 1));
 
