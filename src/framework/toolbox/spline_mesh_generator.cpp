@@ -39,13 +39,14 @@ void AddSection(const SplineMeshComponent& component, const SplineLoopSet& secti
     }
 }
 
-/// Each corner's normal is the sum of the faces around it; a corner of no face keeps the one it had.
+/// Each corner's normal is the sum of the faces around it; a corner of no face keeps the one it had. A face's front
+/// is the side from which its corners run the way the renderer takes as the front, as in every baked mesh.
 void RecalculateNormals(Mesh& mesh) {
     std::vector<Vec3> sums(mesh.vertices.size(), Vec3(0));
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const Vec3& a = mesh.vertices[mesh.indices[i]].position;
-        const Vec3 face = glm::cross(mesh.vertices[mesh.indices[i + 1]].position - a,
-                                     mesh.vertices[mesh.indices[i + 2]].position - a);
+        const Vec3 face = glm::cross(mesh.vertices[mesh.indices[i + 2]].position - a,
+                                     mesh.vertices[mesh.indices[i + 1]].position - a);
         for (size_t corner = 0; corner < 3; ++corner) sums[mesh.indices[i + corner]] += face;
     }
     for (size_t i = 0; i < sums.size(); ++i) {
@@ -65,8 +66,9 @@ void GenerateMeshData(const SplineMeshComponent& component, Mesh& mesh) {
     for (std::uint32_t s = 0; s + 1 < distances.size(); ++s) {
         const std::uint32_t a = s * width;
         const std::uint32_t b = a + width;
+        // Two triangles a quad, turned so that a strip whose cross-section lies flat faces up along its way.
         for (std::uint32_t j = 0; j + 1 < width; ++j) {
-            mesh.indices.insert(mesh.indices.end(), {a + j, b + j, a + j + 1, b + j, b + j + 1, a + j + 1});
+            mesh.indices.insert(mesh.indices.end(), {a + j, a + j + 1, b + j, b + j, a + j + 1, b + j + 1});
         }
     }
     RecalculateNormals(mesh);

@@ -70,5 +70,36 @@ TEST_F(SplineTest, TheMeshHasACrossSectionPerDensityStepAndDraws) {
     EXPECT_EQ(queue.items[0].mesh, &mesh);
 }
 
+// A strip laid flat across its way, as a path or a mooring line is, shows its face to a camera above it: each
+// triangle runs the renderer's front way round seen from above, and the normals that light it point up.
+TEST_F(SplineTest, AFlatStripFacesUpWithItsTrianglesAndItsNormals) {
+    Write("materials/path.yaml", "{shading: Lit}");
+    Spawn(R"(
+- name: Path
+  behaviours:
+    - MeshRenderer: {material: path}
+    - SplineMeshComponent:
+        meshRenderer: .
+        totalDistance: 4
+        splineDensity: 1
+        splineWidth: 2
+        nodes:
+          - {nodeTransform: /A, controlPoint: /A/C, distanceToNextNode: 4}
+          - {nodeTransform: /B, controlPoint: /B/C}
+- {name: A, children: [{name: C, position: [0, 0, 2]}]}
+- {name: B, position: [0, 0, 4], children: [{name: C}]})");
+    SplineMeshComponent& spline = Find<SplineMeshComponent>("Path");
+    Step();
+    const Mesh& mesh = *spline.meshFilter;
+    ASSERT_EQ(mesh.indices.size(), 4u * 6);
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+        const Vec3 front = glm::cross(mesh.vertices[mesh.indices[i + 2]].position - a,
+                                      mesh.vertices[mesh.indices[i + 1]].position - a);
+        EXPECT_GT(front.y, 0) << "triangle " << i / 3;
+    }
+    for (const Vertex& vertex : mesh.vertices) EXPECT_THAT(vertex.normal, IsNear(Vec3(0, 1, 0), 1e-4f));
+}
+
 }  // namespace
 }  // namespace Testing
